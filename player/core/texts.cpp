@@ -1,0 +1,77 @@
+#include "texts.h"
+
+#include <cstring>
+
+namespace story {
+
+namespace {
+constexpr const char* kLast = "$LASTNAME";
+constexpr const char* kFirst = "$FIRSTNAME";
+}  // namespace
+
+std::string putNames(const std::string& text, const std::string& surname,
+                     const std::string& givenName) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    const std::size_t lastLen = std::strlen(kLast);
+    const std::size_t firstLen = std::strlen(kFirst);
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, lastLen, kLast) == 0) {
+            out += surname;
+            i += lastLen;
+        } else if (text.compare(i, firstLen, kFirst) == 0) {
+            out += givenName;
+            i += firstLen;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    std::string current;
+    for (char c : text) {
+        if (c == '\n') {
+            lines.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    lines.push_back(current);
+    return lines;
+}
+
+int textHalfUnits(const std::string& line) {
+    int units = 0;
+    const std::size_t lastLen = std::strlen(kLast);
+    const std::size_t firstLen = std::strlen(kFirst);
+    for (std::size_t i = 0; i < line.size();) {
+        if (line.compare(i, lastLen, kLast) == 0) {
+            units += 8;
+            i += lastLen;
+            continue;
+        }
+        if (line.compare(i, firstLen, kFirst) == 0) {
+            units += 8;
+            i += firstLen;
+            continue;
+        }
+        unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c < 0x80) {
+            units += 1;
+            i += 1;
+            continue;
+        }
+        // One character of any other kind: skip its continuation bytes.
+        std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        units += 2;
+        i += length;
+    }
+    return units;
+}
+
+}  // namespace story

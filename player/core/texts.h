@@ -1,0 +1,23 @@
+#pragma once
+// Plates and texts: the name variables and the line form.
+#include <string>
+#include <vector>
+
+namespace story {
+
+inline constexpr const char* kNarrationPlate = "$OWNER";
+
+// Replaces "$LASTNAME" and "$FIRSTNAME" in one pass; what a name brings in is never
+// replaced again.
+std::string putNames(const std::string& text, const std::string& surname,
+                     const std::string& givenName);
+
+// Splits at line breaks, keeping empty lines; an empty text has no lines.
+std::vector<std::string> splitLines(const std::string& text);
+
+// Width of a line, in half units (a line holds 20 units, so 40 half units): an
+// ASCII character counts half a unit, every other character one (half-width
+// katakana included), a name variable four.
+int textHalfUnits(const std::string& line);
+
+}  // namespace story
