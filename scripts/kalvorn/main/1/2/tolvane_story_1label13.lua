@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct26.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('タムリゼル');","MES('字の形が違い、私にはすべては読めませぬ。\nあなたが読んでいただけますか。');","KWA();","NAM('$OWNER');","NAR('目の前に突きつけられたのは、私が働く編集\n部の歴史雑誌だった。');","KWA();","NAM('$OWNER');","NAR('開かれた頁には、『嵐の夜に消えた四人の家\n臣』という見出しが大きく載っている。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(榊さんが話してくれた、あの言い伝えだ…\n…！)');","KWA();","EEN('NULL');"] ]]
+function story_1100010002()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010002()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_03e_lg_r.png","chara/qk_03_f5_lg_r.png","chara/qk_02e_lg_l.png","chara/qk_02_f4_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('オルラヴィン');","MES('珍しがられて、見世物にされるかもしれない\nね。');","KWA();","NAM('セスマイア');","MES('冗談じゃねえ。檻に入れられて眺められるの\nは、ごめんだぜ。');","KWA();","NAM('オルラヴィン');","MES('それに、匿っている$FIRSTNAMEまで、怪しまれ\nてしまうよ。');","KWA();","NAM('セスマイア');","MES('だな。家主殿を巻き込むわけにはいかねえ。');","KWA();","EEN('label3');"] ]]
+function story_1100010005()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010005()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('$FIRSTNAME。我らのことは他言無用だ。誰にも\n明かさぬと、この場で誓え。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(誓えって……そんな大げさな)');","KWA();","IFA('1','1','1');","IFN('誓います','誰も信じませんよ','約束はできません');","IFT('label4','label8','label11');","IFS();","EEN('NULL');"] ]]
+function story_1100010005()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010005()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t6.jpg","chara/qk_01e_up.png","chara/qk_01_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('親戚、だと？\u3000俺がいつから貴様の縁者にな\nった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('しっ……今だけ、話を合わせてください。お\n願いですから。');","KWA();","NAM('カルヴォルン');","MES('俺に、偽りを申せと言うのか。');","KWA();","EEN('label2');"] ]]
+function story_1100020012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020012()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t6.jpg","chara/qk_01e_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('だが、嘘をつく時に目が泳ぐ癖は直したほう\nがよい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(う……見抜かれてる)');","KWA();","CSK('2');","EEN('NULL');"] ]]
+function story_1100020012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020012()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t6.jpg","chara/qk_01e_lg_r.png","chara/qk_01_f19_lg_r.png","chara/qk_d_coldavir_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','4');","SWA('1');","NAM('コルダヴィル');","MES('照れなくていいのよ。若いっていいわねえ。');","KWA();","NAM('コルダヴィル');","MES('じゃあ、お邪魔虫は退散するわ。おやすみな\nさい、役者さん。');","KWA();","NAM('カルヴォルン');","MES('……うむ。');","KWA();","EEN('NULL');"] ]]
+function story_1100020012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020012()

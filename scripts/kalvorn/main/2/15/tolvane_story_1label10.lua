@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s008_t4.jpg","chara/qk_d_eye_01d_f1.png"],"sounds":["sound/qk_01_02_04.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('城を離れてから、こうして心が凪いだのは、\n初めてかもしれぬ。');","KWA();","STO('0');","EEN('label11');"] ]]
+function story_1100020015()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020015()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s008_t4.jpg","chara/qk_d_eye_01d_f1.png"],"sounds":["sound/qk_01_02_05.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('……礼を言う、$FIRSTNAME。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(今、お礼を言われた……？\u3000あのカルヴォ\nルンさんに？)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(どうしよう。顔が熱いのは、湯気のせいだ\nけじゃない……)');","KWA();","STO('0');","EEN('NULL');"] ]]
+function story_1100020015()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020015()

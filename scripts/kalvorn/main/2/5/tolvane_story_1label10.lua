@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_02e_lg_r.png","chara/qk_02_f1_lg_r.png","chara/qk_03e_lg_l.png","chara/qk_03_f5_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('書物ねえ。またあの、絵ばかりの雑誌か？');","KWA();","NAM('オルラヴィン');","MES('あれは立派な資料です。貴殿こそ、昨日は灯\nりの紐を引いて遊んでいたでしょう。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(どっちもどっちだと思う……)');","KWA();","EEN('label11');"] ]]
+function story_1100020005()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020005()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_01e_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(カルヴォルンさんは……遅いって、怒って\nるだろうな)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(また、あの鋭い目で玄関を睨んでいそう)');","KWA();","EEN('label7');"] ]]
+function story_1100020007()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020007()

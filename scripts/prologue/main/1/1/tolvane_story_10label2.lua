@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s003_t1.jpg","chara/qk_01a_up.png","chara/qk_01_f19_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('浮かれている場合か。貴様はどうやってここ\nへ来た。');","KWA();","NAM('？？？');","MES('俺は馬で駆けてたら、いきなり空が光ってさ\n。気づいたら、あの狭い部屋だ。');","KWA();","EEN('label3');"] ]]
+function story_1100010001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s003_t1.jpg","chara/qk_01a_lg_r.png","chara/qk_01_f1_lg_r.png","chara/qk_02a_lg_l.png","chara/qk_02_f2_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('カルヴォルン');","MES('俺も同じだ。嵐の中で光に呑まれ、気づけば\n妙な湯殿にいた。');","KWA();","NAM('？？？');","MES('湯殿って……まさか、この子が湯浴みしてる\nところにか！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(うっ……思い出したくない……)');","KWA();","EEN('label4');"] ]]
+function story_1100010001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04a_up.png","chara/qk_04_f9_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('$OWNER');","NAR('居間に戻ると、彼は兜を外し、濡れた髪をう\nっとうしそうにかき上げた。');","KWA();","NAM('タムリゼル');","MES('……これが屋敷の中ですか。見慣れぬものば\nかりですね');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('電気ですから。あ、このタオル使ってくださ\nい');","KWA();","EEN('label10');"] ]]
+function story_1100010001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_01e_up.png","chara/qk_01_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('では案内せよ。ひとりずつ、ふさわしい部屋\nを割り当てるがいい');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('割り当てるのは私なんですね……');","KWA();","NAM('$OWNER');","NAR('こうして私は、四人を連れて家の中を回るこ\nとになった。');","KWA();","FOU('0','0','0');","EEN('label7');"] ]]
+function story_1100010001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010001()

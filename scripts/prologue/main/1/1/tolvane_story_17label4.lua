@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct22.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('タムリゼル');","MES('……眠るわけにはいかないな。夜が明けるま\nで、見張りを続けるとしよう');","KWA();","NAM('タムリゼル');","MES('あの方が何者なのか……必ず見極めてみせる');","KWA();","FOU('0','0','0');","EEN('label5');"] ]]
+function story_1100010001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010001()

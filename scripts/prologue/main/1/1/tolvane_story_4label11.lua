@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct10.jpg","chara/qk_01ac_up.png","chara/qk_01_f4a_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('？？？');","MES('くっ……何だ、この雷は！\u3000皆、無事か！');","KWA();","EEN('label12');"] ]]
+function story_1100010001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010001()

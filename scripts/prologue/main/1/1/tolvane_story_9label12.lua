@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s009_t1.jpg","chara/qk_01a_lg_r.png","chara/qk_01_f1_lg_r.png","chara/qk_02a_lg_l.png","chara/qk_02_f1_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('カルヴォルン');","MES('貴様もあの雷に打たれたのか。');","KWA();","NAM('？？？');","MES('ああ。気づいたらここにいた。お前もか？');","KWA();","EEN('NULL');"] ]]
+function story_1100010001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010001()

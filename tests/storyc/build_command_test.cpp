@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "build_command.h"
+#include "fixtures.h"
+
+namespace storyc {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kFive = "part 1\nlabel 1\nbg g01_s001_t1\n> 一つ目。\nlabel 2\nbg g01_s001_t1\n> 二つ目。\n";
+const char* kSix = "part 1\nlabel 1\nbg g01_s001_t1\n> 六話。\n";
+
+class Build : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("content/cast.tsv", test::kCastText);
+        dir.write("content/kalvorn/main/1/5.ep", kFive);
+        dir.write("content/kalvorn/main/1/6.ep", kSix);
+        options.content = (dir.path() / "content").string();
+        options.out = (dir.path() / "scripts").string();
+    }
+
+    int run(bool verify = false) {
+        BuildOptions o = options;
+        o.verify = verify;
+        out.str("");
+        err.str("");
+        return runBuild(o, out, err);
+    }
+
+    bool exists(const std::string& relative) const { return fs::exists(dir.path() / relative); }
+
+    test::TempDir dir;
+    BuildOptions options;
+    std::ostringstream out, err;
+};
+
+TEST_F(Build, WritesEveryLabelScriptAndThenOnlyWhatChanged) {
+    ASSERT_EQ(run(), 0) << err.str();
+    EXPECT_EQ(out.str(), "3 label scripts: 3 written, 0 removed, 0 unchanged\n");
+    EXPECT_TRUE(exists("scripts/kalvorn/main/1/5/tolvane_story_1label2.lua"));
+    EXPECT_NE(dir.read("scripts/kalvorn/main/1/6/tolvane_story_1label1.lua").find("NAR('六話。')"), std::string::npos);
+
+    auto stamp = fs::last_write_time(dir.path() / "scripts/kalvorn/main/1/5/tolvane_story_1label1.lua");
+    ASSERT_EQ(run(), 0);
+    EXPECT_EQ(out.str(), "3 label scripts: 0 written, 0 removed, 3 unchanged\n");
+
+    dir.write("content/kalvorn/main/1/5.ep", std::string(kFive).replace(std::string(kFive).find("二つ目"), 9, "三つ目"));
+    ASSERT_EQ(run(), 0);
+    EXPECT_EQ(out.str(), "3 label scripts: 1 written, 0 removed, 2 unchanged\n");
+    EXPECT_NE(dir.read("scripts/kalvorn/main/1/5/tolvane_story_1label2.lua").find("三つ目"), std::string::npos);
+    EXPECT_EQ(fs::last_write_time(dir.path() / "scripts/kalvorn/main/1/5/tolvane_story_1label1.lua"), stamp);
+}
+
+TEST_F(Build, RemovesLabelScriptsThatNoSourceProducesAndLeavesOtherFiles) {
+    ASSERT_EQ(run(), 0);
+    dir.write("scripts/README.txt", "kept");
+    dir.write("content/kalvorn/main/1/5.ep", kSix);  // one label fewer
+    fs::remove(dir.path() / "content/kalvorn/main/1/6.ep");
+    ASSERT_EQ(run(), 0) << err.str();
+    EXPECT_EQ(out.str(), "1 label scripts: 1 written, 2 removed, 0 unchanged\n");
+    EXPECT_FALSE(exists("scripts/kalvorn/main/1/5/tolvane_story_1label2.lua"));
+    EXPECT_FALSE(exists("scripts/kalvorn/main/1/6"));  // the emptied episode folder goes too
+    EXPECT_TRUE(exists("scripts/kalvorn/main/1/5/tolvane_story_1label1.lua"));
+    EXPECT_TRUE(exists("scripts/README.txt"));
+}
+
+TEST_F(Build, VerifyListsDifferencesAndWritesNothing) {
+    ASSERT_EQ(run(true), 1);
+    EXPECT_EQ(out.str(),
+              "missing: kalvorn/main/1/5/tolvane_story_1label1.lua\n"
+              "missing: kalvorn/main/1/5/tolvane_story_1label2.lua\n"
+              "missing: kalvorn/main/1/6/tolvane_story_1label1.lua\n");
+    EXPECT_FALSE(exists("scripts"));
+
+    ASSERT_EQ(run(), 0);
+    ASSERT_EQ(run(true), 0) << out.str();
+    EXPECT_EQ(out.str(), options.out + " is up to date (3 label scripts)\n");
+
+    const std::string edited = "scripts/kalvorn/main/1/5/tolvane_story_1label1.lua";
+    dir.write(edited, "-- edited by hand\n");
+    dir.write("scripts/kalvorn/main/1/7/tolvane_story_1label1.lua", "old");
+    ASSERT_EQ(run(true), 1);
+    EXPECT_EQ(out.str(),
+              "differs: kalvorn/main/1/5/tolvane_story_1label1.lua\n"
+              "stale: kalvorn/main/1/7/tolvane_story_1label1.lua\n");
+    EXPECT_EQ(dir.read(edited), "-- edited by hand\n");
+    EXPECT_TRUE(exists("scripts/kalvorn/main/1/7/tolvane_story_1label1.lua"));
+}
+
+TEST_F(Build, EpisodesWithErrorsKeepTheirScriptsAndTheOthersAreBuilt) {
+    ASSERT_EQ(run(), 0);
+    const std::string before = dir.read("scripts/kalvorn/main/1/6/tolvane_story_1label1.lua");
+    dir.write("content/kalvorn/main/1/6.ep", "part 1\nlabel 1\nbg g01_s001_t1\nnobody: 誰？\n");
+    dir.write("content/kalvorn/main/1/5.ep", "part 1\nlabel 2\n");
+    dir.write("content/kalvorn/main/1/7.ep", kSix);
+    dir.write("content/kalvorn/extra.ep", kSix);
+    EXPECT_EQ(run(), 1);
+    const std::string e = err.str();
+    EXPECT_NE(e.find("kalvorn/main/1/6.ep:4: 'nobody' is no key of the cast sheet"), std::string::npos) << e;
+    EXPECT_NE(e.find("kalvorn/main/1/5.ep:2: label 2 follows label 0"), std::string::npos) << e;
+    EXPECT_NE(e.find("kalvorn/extra.ep:0: a source file lies at ROUTE/SERIES/CHAPTER/EPISODE.ep"), std::string::npos) << e;
+    EXPECT_NE(e.find("the label scripts of 2 episode(s) with errors were left as they were"), std::string::npos) << e;
+    EXPECT_EQ(dir.read("scripts/kalvorn/main/1/6/tolvane_story_1label1.lua"), before);
+    EXPECT_TRUE(exists("scripts/kalvorn/main/1/5/tolvane_story_1label2.lua"));
+    EXPECT_TRUE(exists("scripts/kalvorn/main/1/7/tolvane_story_1label1.lua"));
+    EXPECT_EQ(run(true), 1);
+}
+
+TEST_F(Build, ABrokenCastSheetWritesNothing) {
+    dir.write("content/cast.tsv", std::string(test::kCastText) + "kalvorn\tもう一人\t01\n");
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(err.str().find("the key 'kalvorn' stands twice"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("nothing written"), std::string::npos);
+    EXPECT_FALSE(exists("scripts"));
+}
+
+TEST_F(Build, MissingContentOrCastIsAnIoError) {
+    options.content = (dir.path() / "none").string();
+    EXPECT_EQ(run(), 2);
+    options.content = (dir.path() / "content").string();
+    fs::remove(dir.path() / "content/cast.tsv");
+    EXPECT_EQ(run(), 2);
+    EXPECT_NE(err.str().find("cannot read the cast sheet"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace storyc

@@ -1,0 +1,89 @@
+#include "content_folder.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "file_io.h"
+
+namespace storyc {
+
+namespace fs = std::filesystem;
+
+const EpisodeSource* ContentSet::find(const story::EpisodeId& id) const {
+    auto it = sources.find(id.toString());
+    return it == sources.end() ? nullptr : &it->second;
+}
+
+bool loadContent(const std::string& dir, const std::string& castFile, ContentSet& out, std::string& error) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        error = "no content folder at " + dir;
+        return false;
+    }
+    out.dir = dir;
+    const std::string castPath = castFile.empty() ? (fs::path(dir) / "cast.tsv").string() : castFile;
+    std::string castText;
+    if (!readFile(castPath, castText)) {
+        error = "cannot read the cast sheet " + castPath;
+        return false;
+    }
+    std::vector<std::string> castErrors;
+    out.cast = CastSheet::parse(castText, castPath, castErrors);
+    for (const auto& e : castErrors) out.errors.push_back({"", 0, e});
+
+    const fs::path base = fs::absolute(dir).lexically_normal();
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->is_regular_file(ec) && it->path().extension() == ".ep") files.push_back(it->path());
+    }
+    if (ec) {
+        error = "cannot read the folder " + dir + ": " + ec.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const std::string rel = fs::absolute(file).lexically_normal().lexically_relative(base).generic_string();
+        const std::string shown = (fs::path(dir) / rel).generic_string();
+        auto id = episodeOfSourcePath(rel);
+        if (!id) {
+            out.errors.push_back({shown, 0, id.error()});
+            continue;
+        }
+        std::string text;
+        if (!readFile(file.string(), text)) {
+            error = "cannot read " + file.string();
+            return false;
+        }
+        out.sources.emplace(id->toString(), parseEpisodeSource(text, shown, id.value(), out.errors));
+    }
+    return true;
+}
+
+std::vector<LabelScriptFile> compileContent(const ContentSet& content, std::vector<SourceError>& errors,
+                                            const std::vector<std::string>& only, std::set<std::string>* failed) {
+    // Errors found while reading a source belong to its episode.
+    std::set<std::string> broken;
+    for (const auto& [name, source] : content.sources) {
+        for (const auto& e : errors) {
+            if (e.file == source.file) broken.insert(name);
+        }
+    }
+    std::vector<LabelScriptFile> files;
+    SourceLookup lookup = [&](const story::EpisodeId& id) { return content.find(id); };
+    for (const auto& [name, source] : content.sources) {
+        if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
+        const std::size_t before = errors.size();
+        auto compiled = compileEpisode(source, content.cast, lookup, errors);
+        if (errors.size() != before || broken.count(name)) {
+            if (failed) failed->insert(name);
+            continue;
+        }
+        for (auto& f : compiled) files.push_back(std::move(f));
+    }
+    std::sort(files.begin(), files.end(),
+              [](const LabelScriptFile& a, const LabelScriptFile& b) { return a.path < b.path; });
+    return files;
+}
+
+}  // namespace storyc
