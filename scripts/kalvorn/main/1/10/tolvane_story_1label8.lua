@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_02e_lg_r.png","chara/qk_02_f6_lg_r.png","chara/qk_03e_lg_l.png","chara/qk_03_f6_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('戻ってきてみればこれか。物騒な真似はやめ\nろよ。$FIRSTNAMEは俺たちの恩人だぞ。');","KWA();","NAM('オルラヴィン');","MES('カルヴォルン殿、どうかお手柔らかに。怯え\nさせては元も子もありません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(二人とも、止める気はあるんだよね……？)');","KWA();","EEN('label9');"] ]]
+function story_1100010010()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010010()

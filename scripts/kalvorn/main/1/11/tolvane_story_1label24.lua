@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_01_e1_4.jpg"],"sounds":["sound/qk_01_01_06.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('威勢のいいことを言っておきながら、震えて\nいるではないか。');","KWA();","STO('0');","CSK('2');","EEN('NULL');"] ]]
+function story_1100010011()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010011()

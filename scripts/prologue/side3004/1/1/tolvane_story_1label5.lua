@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s143_t1.jpg","chara/qk_02ca_sup.png","chara/qk_02_f3_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('セスマイア');","MES('この耳当て、すげえいい音がするな！\u3000ほら\n、お前も片方つけてみろよ。');","KWA();","EEN('label6');"] ]]
+function story_3300400010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300400010001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_02c_up.png","chara/qk_02_f20_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('セスマイア');","MES('見ろよ、川面まで花びらで真っ白だ！\u3000こん\nな景色、お前と見られてよかった。');","KWA();","EEN('label7');"] ]]
+function story_3300700010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700010001()
