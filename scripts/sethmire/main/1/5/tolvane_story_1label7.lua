@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s135_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('いや、言われて当然だ。恩を受けたら、きっ\nちり返すのが武士の筋ってもんだ');","KWA();","NAM('セスマイア');","MES('なのに俺は、君の足を引っぱってばかりだ');","KWA();","EEN('label8');"] ]]
+function story_1100010005()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010005()
