@@ -1,0 +1,53 @@
+#pragma once
+// The reader's save: names, route, position, decisions and the episodes read, as one
+// JSON file. Written atomically (a new file, flushed, then renamed over the old one),
+// so a crash leaves either the old save or the new one. A save that cannot be read is
+// renamed aside and never overwritten.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "core/label_address.h"
+#include "core/result.h"
+
+namespace story::app {
+
+struct SaveData {
+    std::string surname;
+    std::string givenName;
+    std::string route;                         // the lead picked at the route pick; empty before it
+    std::optional<LabelAddress> position;      // where a returning reader resumes (start of that label)
+    std::map<std::string, std::string> decisions;  // "finale:kalvorn" -> "long", see decisionKey()
+    std::set<std::string> read;                // episodes read to their end, "kalvorn/main/1/5"
+
+    bool operator==(const SaveData&) const = default;
+};
+
+std::string encodeSave(const SaveData& data);
+Result<SaveData> decodeSave(const std::string& text);
+
+struct LoadedSave {
+    SaveData data;
+    bool found = false;                 // a save was there and read
+    std::filesystem::path keptAside;    // set when an unreadable save was moved aside
+    std::string problem;                // why it could not be read
+};
+
+class SaveStore {
+public:
+    explicit SaveStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+    const std::filesystem::path& file() const { return file_; }
+    // Reads the save. An unreadable one is renamed to a free name beside it and the
+    // reader starts fresh.
+    LoadedSave load() const;
+    // Replaces the save with `data`; on failure the old save stays as it was.
+    Status save(const SaveData& data) const;
+
+private:
+    std::filesystem::path file_;
+};
+
+}  // namespace story::app

@@ -1,0 +1,78 @@
+#include "app/screens.h"
+
+#include "core/story_order.h"
+
+namespace story::app {
+
+std::vector<Rect> columnRects(int count, double top, double width, double height, double gap) {
+    std::vector<Rect> rects;
+    const double x = (kStageWidth - width) / 2;
+    for (int i = 0; i < count; ++i) rects.push_back(Rect{x, top + i * (height + gap), width, height});
+    return rects;
+}
+
+std::vector<Rect> gridRects(int count, int columns, double top, double width, double height, double gap) {
+    std::vector<Rect> rects;
+    const double rowWidth = columns * width + (columns - 1) * gap;
+    const double left = (kStageWidth - rowWidth) / 2;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const int column = i % columns;
+        rects.push_back(Rect{left + column * (width + gap), top + row * (height + gap), width, height});
+    }
+    return rects;
+}
+
+Button makeButton(const Rect& rect, std::string caption, int action, std::string note) {
+    Button b;
+    b.rect = rect;
+    b.caption = std::move(caption);
+    b.note = std::move(note);
+    b.action = action;
+    return b;
+}
+
+Rect backButtonRect() { return columnRects(1, 1130, 320, 88)[0]; }
+
+int buttonAt(const Screen& screen, double x, double y) {
+    for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
+        const Button& b = screen.buttons[i];
+        if (b.enabled && b.rect.contains(x, y)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int fieldAt(const Screen& screen, double x, double y) {
+    for (std::size_t i = 0; i < screen.fields.size(); ++i) {
+        if (screen.fields[i].rect.contains(x, y)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string leadName(const std::string& route) {
+    // The leads' plates, as the cast sheet writes them.
+    if (route == "kalvorn") return "カルヴォルン";
+    if (route == "sethmire") return "セスマイア";
+    if (route == "orlavin") return "オルラヴィン";
+    if (route == "tamrizel") return "タムリゼル";
+    if (route == "prologue") return "プロローグ";
+    return route;
+}
+
+std::string seriesName(const std::string& series) {
+    if (series == "main") return "本編";
+    if (series.rfind("side", 0) == 0) return "外伝" + series.substr(4);
+    return series;
+}
+
+std::string describeEpisode(const EpisodeId& e) {
+    if (e.route == "prologue") {
+        return e.series == "main" ? "プロローグ" : "予告編 " + seriesName(e.series);
+    }
+    std::string text = leadName(e.route) + " " + seriesName(e.series);
+    if (chaptersInSeries(e.route, e.series) > 1) text += " 第" + std::to_string(e.chapter) + "章";
+    if (episodesInChapter(e.route, e.series, e.chapter) > 1) text += " 第" + std::to_string(e.episode) + "話";
+    return text;
+}
+
+}  // namespace story::app

@@ -1,0 +1,64 @@
+#pragma once
+// The player's own screens as data: what each shows and where its buttons and fields
+// stand on the logical 720x1280 screen. The front end draws them; taps are matched
+// here, so the screens behave the same whoever draws them.
+#include <string>
+#include <vector>
+
+#include "core/label_address.h"
+#include "core/layout.h"
+
+namespace story::app {
+
+// The menu button, in the top right corner, clear of the message window and the options.
+inline constexpr Rect kMenuButton{636, 20, 64, 64};
+
+enum class ScreenKind { Start, Names, RoutePick, Decision, EpisodeList, Menu, Notice };
+
+struct Button {
+    Rect rect;
+    std::string caption;
+    std::string note;          // a smaller second line
+    bool enabled = true;
+    bool highlighted = false;  // read already, or the choice made last time
+    int action = -1;
+};
+
+struct TextField {
+    Rect rect;
+    std::string label;
+    std::string value;
+    bool focused = false;
+};
+
+struct Screen {
+    ScreenKind kind = ScreenKind::Start;
+    std::string title;
+    std::vector<std::string> lines;  // under the title
+    std::string message;             // a notice or a refusal
+    bool messageIsProblem = false;
+    std::vector<TextField> fields;
+    std::vector<Button> buttons;
+    bool overStory = false;          // drawn over the story, which stays in view
+};
+
+// Buttons stacked in one centred column, from `top` down.
+std::vector<Rect> columnRects(int count, double top, double width = 560, double height = 96, double gap = 24);
+// Buttons in a grid of `columns`, centred, from `top` down.
+std::vector<Rect> gridRects(int count, int columns, double top, double width, double height, double gap);
+
+Button makeButton(const Rect& rect, std::string caption, int action, std::string note = {});
+// Where every screen that has one keeps its "back" button.
+Rect backButtonRect();
+
+// The enabled button under the point, or -1.
+int buttonAt(const Screen& screen, double x, double y);
+// The field under the point, or -1.
+int fieldAt(const Screen& screen, double x, double y);
+
+// Display names for what the reader picks from.
+std::string leadName(const std::string& route);          // "カルヴォルン"
+std::string seriesName(const std::string& series);       // "本編", "外伝3005"
+std::string describeEpisode(const EpisodeId& episode);   // "カルヴォルン 本編 第1章 第5話"
+
+}  // namespace story::app

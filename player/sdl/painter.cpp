@@ -1,0 +1,265 @@
+#include "sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace story::sdl {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The reader's own look: night blue panels, cream ink, a line of old gold.
+constexpr Colour kInk{246, 240, 228, 255};
+constexpr Colour kInkDim{170, 168, 182, 255};
+constexpr Colour kGold{214, 186, 122, 255};
+constexpr Colour kWindowFill{16, 20, 40, 218};
+constexpr Colour kPlateFill{112, 44, 62, 240};
+constexpr Colour kOptionFill{250, 246, 236, 242};
+constexpr Colour kOptionInk{44, 36, 56, 255};
+constexpr Colour kScreenTop{30, 32, 62, 255};
+constexpr Colour kScreenBottom{10, 10, 22, 255};
+constexpr Colour kButtonFill{54, 58, 98, 255};
+constexpr Colour kButtonRead{104, 88, 52, 255};
+constexpr Colour kButtonOff{36, 38, 54, 255};
+constexpr Colour kProblem{244, 140, 136, 255};
+constexpr Colour kNotice{170, 210, 240, 255};
+
+Colour darker(Colour c, double f) {
+    return Colour{static_cast<Uint8>(c.r * f), static_cast<Uint8>(c.g * f), static_cast<Uint8>(c.b * f), c.a};
+}
+
+const Rect kStage{0, 0, kStageWidth, kStageHeight};
+const Rect kInset{130, 330, 460, 560};
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, TextRenderer& text, PictureCache& pictures)
+    : renderer_(renderer), text_(text), pictures_(pictures) {}
+
+// ---- The story ----------------------------------------------------------------------
+
+void Painter::drawStory(const Snapshot& s, bool menuButton) {
+    pictures_.beginFrame();
+    fillRect(renderer_, kStage, Colour{0, 0, 0, 255});
+
+    // The impact effect: a short shake that dies away, with a flash at its start.
+    double shake = 0;
+    double flash = 0;
+    if (s.impact >= 0) {
+        const double t = std::clamp(s.impact, 0.0, 1.0);
+        shake = std::round(22 * (1 - t) * std::sin(t * 2 * kPi * 4));
+        flash = t < 0.2 ? 0.55 * (1 - t / 0.2) : 0;
+    }
+    // Parents first, each face over its body, the second slot over the first.
+    static const int kOrder[6] = {0, 1, 2, 4, 3, 5};
+    for (int i : kOrder) drawNode(s.stage.nodes[static_cast<std::size_t>(i)], shake);
+    if (flash > 0) fillRect(renderer_, kStage, Colour{255, 255, 255, static_cast<Uint8>(flash * 255)});
+
+    drawWindow(s.window);
+    if (!s.options.empty()) drawOptions(s.options);
+    if (s.darkness > 0) {
+        fillRect(renderer_, kStage, Colour{0, 0, 0, static_cast<Uint8>(std::lround(std::clamp(s.darkness, 0.0, 1.0) * 255))});
+    }
+    if (menuButton) drawMenuButton();
+}
+
+void Painter::drawNode(const NodeView& node, double dx) {
+    if (node.path.empty()) return;
+    // Offsets land on whole pixels: a scroll that ends at 0 draws exactly where a
+    // full-screen picture does.
+    const double x = std::round(node.x) + dx;
+    const double y = std::round(node.y);
+    if (const Picture* picture = pictures_.get(node.path)) {
+        if (!picture->texture) return;  // wholly transparent
+        // The file covers the stage; the kept part stands where it stood in the file.
+        const double sx = static_cast<double>(kStageWidth) / picture->fullW;
+        const double sy = static_cast<double>(kStageHeight) / picture->fullH;
+        SDL_FRect dst{static_cast<float>(x + picture->kept.x * sx), static_cast<float>(y + picture->kept.y * sy),
+                      static_cast<float>(picture->kept.w * sx), static_cast<float>(picture->kept.h * sy)};
+        SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dst);
+        return;
+    }
+    drawStandIn(describeStandIn(node.path), x, y);
+}
+
+void Painter::drawStandIn(const StandIn& st, double dx, double dy) {
+    switch (st.kind) {
+        case StandInKind::Plain:
+            fillRect(renderer_, Rect{dx, dy, kStageWidth, kStageHeight}, st.colour);
+            return;
+        case StandInKind::FullScreen: {
+            fillRect(renderer_, Rect{dx, dy, kStageWidth, kStageHeight}, st.colour);
+            strokeRoundedRect(renderer_, Rect{dx + 24, dy + 24, kStageWidth - 48, kStageHeight - 48}, 18, 3,
+                              kInk.withAlpha(70));
+            text_.draw(st.title, 36, kInk, dx + kStageWidth / 2.0, dy + 560, Align::Centre, kStageWidth - 80);
+            text_.draw(st.detail, 26, kInk.withAlpha(190), dx + kStageWidth / 2.0, dy + 616, Align::Centre);
+            return;
+        }
+        case StandInKind::Body:
+        case StandInKind::Figure:
+            drawFigure(st, dx, dy);
+            return;
+        case StandInKind::Face:
+            drawFace(st, dx, dy);
+            return;
+        case StandInKind::Inset: {
+            const Rect r{kInset.x + dx, kInset.y + dy, kInset.w, kInset.h};
+            fillRoundedRect(renderer_, r, 20, st.colour.withAlpha(235));
+            strokeRoundedRect(renderer_, r, 20, 4, kInk.withAlpha(150));
+            text_.draw(st.title, 30, kInk, r.x + r.w / 2, r.y + r.h / 2 - 30, Align::Centre, r.w - 40);
+            text_.draw(st.detail, 22, kInk.withAlpha(190), r.x + r.w / 2, r.y + r.h / 2 + 16, Align::Centre);
+            return;
+        }
+    }
+}
+
+void Painter::drawFigure(const StandIn& st, double dx, double dy) {
+    const FigureShape f = figureShape(st.placement);
+    const double cx = f.centreX + dx;
+    const Colour edge = darker(st.colour, 0.6);
+    const Rect body{cx - f.shoulderWidth / 2, f.bodyTop + dy, f.shoulderWidth, kStageHeight - f.bodyTop + 200};
+    fillRoundedRect(renderer_, body, f.shoulderWidth * 0.28, edge);
+    fillRoundedRect(renderer_, Rect{body.x + 5, body.y + 5, body.w - 10, body.h}, f.shoulderWidth * 0.28 - 5, st.colour);
+    fillEllipse(renderer_, cx, f.headY + dy, f.headRadius + 5, f.headRadius * 1.12 + 5, edge);
+    fillEllipse(renderer_, cx, f.headY + dy, f.headRadius, f.headRadius * 1.12, st.colour);
+    const double labelY = f.bodyTop + dy + f.shoulderWidth * 0.18;
+    if (st.kind == StandInKind::Body) {
+        text_.draw(st.title, 36, kOptionInk, cx, labelY, Align::Centre);
+        text_.draw(st.detail, 26, kOptionInk, cx, labelY + 48, Align::Centre);
+    } else {
+        text_.draw(st.title, 26, kOptionInk, cx, labelY, Align::Centre, f.shoulderWidth - 20);
+    }
+}
+
+void Painter::drawFace(const StandIn& st, double dx, double dy) {
+    const FigureShape f = figureShape(st.placement);
+    const double cx = f.centreX + dx;
+    const double cy = f.headY + dy;
+    const double r = f.headRadius;
+    fillEllipse(renderer_, cx - r * 0.36, cy - r * 0.08, r * 0.13, r * 0.17, st.colour);
+    fillEllipse(renderer_, cx + r * 0.36, cy - r * 0.08, r * 0.13, r * 0.17, st.colour);
+    fillEllipse(renderer_, cx, cy + r * 0.48, r * 0.30, r * 0.09, st.colour);
+    // The expression, on a tag over the head.
+    const double w = std::max(70.0, text_.width(st.detail, 22) + 24);
+    const Rect tag{cx - w / 2, cy - r * 1.12 - 44, w, 34};
+    fillRoundedRect(renderer_, tag, 10, st.colour);
+    text_.draw(st.detail, 22, kInk, cx, tag.y + 3, Align::Centre);
+}
+
+void Painter::drawWindow(const WindowView& w) {
+    // The empty narration shows the stage alone.
+    if (!w.visible || !w.hasText || w.lines.empty()) return;
+    fillRoundedRect(renderer_, kWindowRect, 22, kWindowFill);
+    strokeRoundedRect(renderer_, kWindowRect, 22, 2, kGold.withAlpha(200));
+    const double maxWidth = kWindowRect.x + kWindowRect.w - kTextLeft - 28;
+    for (std::size_t i = 0; i < w.lines.size() && i < 4; ++i) {
+        text_.draw(w.lines[i], kTextSize, kInk, kTextLeft, kTextTop + static_cast<double>(i) * kLineStep, Align::Left,
+                   maxWidth);
+    }
+    if (!w.narration && !w.plate.empty()) {
+        const double width = std::max(140.0, text_.width(w.plate, kTextSize) + 56);
+        const Rect plate{kPlateRect.x, kPlateRect.y, width, kPlateRect.h};
+        fillRoundedRect(renderer_, plate, 14, kPlateFill);
+        strokeRoundedRect(renderer_, plate, 14, 2, kGold);
+        text_.draw(w.plate, kTextSize, kInk, plate.x + width / 2, plate.y + 9, Align::Centre, width - 24);
+    }
+    if (w.awaitingTap) {
+        // A still mark: a blinking one would keep the reader drawing while it waits.
+        const float x = static_cast<float>(kWindowRect.x + kWindowRect.w - 44);
+        const float y = static_cast<float>(kWindowRect.y + kWindowRect.h - 40);
+        fillTriangle(renderer_, SDL_FPoint{x, y}, SDL_FPoint{x + 24, y}, SDL_FPoint{x + 12, y + 16}, kGold);
+    }
+}
+
+void Painter::drawOptions(const std::vector<std::string>& captions) {
+    const int n = static_cast<int>(captions.size());
+    for (int i = 0; i < n; ++i) {
+        // Exactly where the engine's hit test looks for them.
+        const Rect r = optionRect(i, n);
+        fillRoundedRect(renderer_, Rect{r.x + 4, r.y + 6, r.w, r.h}, 24, Colour{0, 0, 0, 90});
+        fillRoundedRect(renderer_, r, 24, kOptionFill);
+        strokeRoundedRect(renderer_, r, 24, 3, kGold);
+        const double top = r.y + (r.h - text_.lineHeight(kTextSize)) / 2;
+        text_.draw(captions[static_cast<std::size_t>(i)], kTextSize, kOptionInk, r.x + r.w / 2, top, Align::Centre,
+                   r.w - 40);
+    }
+}
+
+void Painter::drawMenuButton() {
+    const Rect& r = app::kMenuButton;
+    fillRoundedRect(renderer_, r, 16, Colour{16, 20, 40, 170});
+    strokeRoundedRect(renderer_, r, 16, 2, kGold.withAlpha(180));
+    for (int i = 0; i < 3; ++i) {
+        fillRoundedRect(renderer_, Rect{r.x + 16, r.y + 19 + i * 12, r.w - 32, 4}, 2, kInk);
+    }
+}
+
+// ---- The player's screens ---------------------------------------------------------------
+
+void Painter::drawScreen(const app::Screen& screen) {
+    pictures_.beginFrame();
+    double y = 0;
+    double width = 600;
+    if (screen.overStory) {
+        fillRect(renderer_, kStage, Colour{0, 0, 0, 170});
+        const Rect panel{60, 300, 600, 560};
+        fillRoundedRect(renderer_, panel, 28, Colour{20, 22, 44, 240});
+        strokeRoundedRect(renderer_, panel, 28, 3, kGold);
+        text_.draw(screen.title, 36, kInk, kStageWidth / 2.0, 340, Align::Centre);
+        y = 400;
+        width = 520;
+    } else {
+        fillGradient(renderer_, kStage, kScreenTop, kScreenBottom);
+        strokeRoundedRect(renderer_, Rect{20, 20, kStageWidth - 40, kStageHeight - 40}, 24, 2, kGold.withAlpha(110));
+        const double titleY = screen.kind == app::ScreenKind::Start ? 360 : 110;
+        text_.draw(screen.title, 44, kInk, kStageWidth / 2.0, titleY, Align::Centre, kStageWidth - 80);
+        fillRect(renderer_, Rect{kStageWidth / 2.0 - 120, titleY + 70, 240, 2}, kGold);
+        y = titleY + 100;
+    }
+    const int step = text_.lineHeight(26) + 4;
+    for (const auto& line : screen.lines) {
+        for (const auto& piece : text_.wrap(line, 26, width)) {
+            text_.draw(piece, 26, kInkDim, kStageWidth / 2.0, y, Align::Centre);
+            y += step;
+        }
+    }
+    if (!screen.message.empty()) {
+        y += 10;
+        for (const auto& piece : text_.wrap(screen.message, 26, width)) {
+            text_.draw(piece, 26, screen.messageIsProblem ? kProblem : kNotice, kStageWidth / 2.0, y, Align::Centre);
+            y += step;
+        }
+    }
+    for (const auto& field : screen.fields) drawField(field);
+    for (const auto& button : screen.buttons) drawButton(button);
+}
+
+void Painter::drawButton(const app::Button& b) {
+    const Colour fill = !b.enabled ? kButtonOff : b.highlighted ? kButtonRead : kButtonFill;
+    fillRoundedRect(renderer_, b.rect, 18, fill);
+    strokeRoundedRect(renderer_, b.rect, 18, 2, b.enabled ? kGold.withAlpha(200) : kInkDim.withAlpha(80));
+    const Colour ink = b.enabled ? kInk : kInkDim;
+    const int size = b.rect.h < 90 ? 26 : 30;
+    const double cx = b.rect.x + b.rect.w / 2;
+    if (b.note.empty()) {
+        text_.draw(b.caption, size, ink, cx, b.rect.y + (b.rect.h - text_.lineHeight(size)) / 2, Align::Centre,
+                   b.rect.w - 16);
+    } else {
+        const double total = text_.lineHeight(size) + text_.lineHeight(22) - 6;
+        const double top = b.rect.y + (b.rect.h - total) / 2;
+        text_.draw(b.caption, size, ink, cx, top, Align::Centre, b.rect.w - 16);
+        text_.draw(b.note, 22, kInkDim, cx, top + text_.lineHeight(size) - 6, Align::Centre, b.rect.w - 16);
+    }
+}
+
+void Painter::drawField(const app::TextField& f) {
+    text_.draw(f.label, 26, kInkDim, f.rect.x, f.rect.y - 40);
+    fillRoundedRect(renderer_, f.rect, 14, kOptionFill);
+    if (f.focused) strokeRoundedRect(renderer_, f.rect, 14, 4, kGold);
+    const double top = f.rect.y + (f.rect.h - text_.lineHeight(36)) / 2;
+    const double w = text_.draw(f.value, 36, kOptionInk, f.rect.x + 24, top, Align::Left, f.rect.w - 48);
+    if (f.focused) fillRect(renderer_, Rect{f.rect.x + 28 + w, f.rect.y + 22, 3, f.rect.h - 44}, kOptionInk);
+}
+
+}  // namespace story::sdl

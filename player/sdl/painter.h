@@ -1,0 +1,49 @@
+#pragma once
+// Draws what the reader sees on the logical 720x1280 stage: the engine's snapshot (the
+// six nodes, the impact effect, the fade, the message window with its plate, the
+// options) and the player's own screens. The window and the PNG frames of the
+// headless runner both draw through here.
+#include <SDL.h>
+
+#include "app/screens.h"
+#include "core/engine.h"
+#include "sdl/picture_cache.h"
+#include "sdl/stand_in.h"
+#include "sdl/text_renderer.h"
+
+namespace story::sdl {
+
+// Where the message window and the name plate stand.
+inline constexpr Rect kWindowRect{16, 1012, 688, 244};
+inline constexpr double kTextLeft = 44;
+inline constexpr double kTextTop = 1050;
+inline constexpr double kLineStep = 56;
+inline constexpr int kTextSize = 30;
+inline constexpr Rect kPlateRect{28, 952, 0, 58};  // width follows the name
+
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, TextRenderer& text, PictureCache& pictures);
+
+    // The story as the snapshot has it; `menuButton` adds the corner button.
+    void drawStory(const Snapshot& snapshot, bool menuButton);
+    // One of the player's screens (over the story when it says so: draw the story first).
+    void drawScreen(const app::Screen& screen);
+
+private:
+    void drawNode(const NodeView& node, double dx);
+    void drawStandIn(const StandIn& standIn, double dx, double dy);
+    void drawFigure(const StandIn& standIn, double dx, double dy);
+    void drawFace(const StandIn& standIn, double dx, double dy);
+    void drawWindow(const WindowView& window);
+    void drawOptions(const std::vector<std::string>& captions);
+    void drawMenuButton();
+    void drawButton(const app::Button& button);
+    void drawField(const app::TextField& field);
+
+    SDL_Renderer* renderer_;
+    TextRenderer& text_;
+    PictureCache& pictures_;
+};
+
+}  // namespace story::sdl

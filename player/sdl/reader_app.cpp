@@ -1,0 +1,358 @@
+// The SDL2 front end's main loop. One thread: it blocks on the event queue while
+// nothing moves (a tap wait costs no CPU), and draws at the display's frame rate only
+// while a fade, the impact effect or the scroll runs. Each frame is drawn whole and
+// shown at once (window.h), so a cut replaces the stage in one frame and an unchanged
+// background never blinks.
+#include "sdl/reader_app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/reader_options.h"
+#include "app/reader_session.h"
+#include "app/save_file.h"
+#include "sdl/font.h"
+#include "sdl/letterbox.h"
+#include "sdl/painter.h"
+#include "sdl/picture_cache.h"
+#include "sdl/text_renderer.h"
+#include "sdl/voice_player.h"
+#include "sdl/window.h"
+#include "story_setup.h"
+
+namespace story::sdl {
+
+namespace {
+
+constexpr const char* kOrg = "storyreader";
+constexpr const char* kApp = "storyplayer";
+// Four full-screen pictures. Character pictures keep only their visible part, so
+// this holds the fullest label (a background, two bodies, two faces) and the label before.
+constexpr std::size_t kPictureBudget = 4u * kStageWidth * kStageHeight * 4;
+
+void logLine(const std::string& text) { SDL_Log("%s", text.c_str()); }
+
+// The folder in the working directory, else the one beside the build folder
+// (the executable sits at the root of the build folder).
+std::string defaultFolder(const char* name) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(name, ec)) return name;
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path beside = std::filesystem::path(base) / ".." / name;
+        SDL_free(base);
+        if (std::filesystem::is_directory(beside, ec)) return std::filesystem::weakly_canonical(beside, ec).string();
+    }
+    return name;
+}
+
+std::string prefFolder() {
+    char* path = SDL_GetPrefPath(kOrg, kApp);
+    if (!path) return {};
+    std::string folder = path;
+    SDL_free(path);
+    return folder;
+}
+
+class Reader {
+public:
+    // `dataFolder` empty: no place for a save, so none is kept.
+    Reader(const app::ReaderOptions& options, const std::string& dataFolder)
+        : options_(options), setup_(options.scripts), voice_(options.assets),
+          store_(std::filesystem::path(dataFolder) / "save.json"), haveStore_(!dataFolder.empty()) {}
+
+    int run() {
+        if (!window_.open(options_.fullscreen)) {
+            std::cerr << "storyplayer: cannot open the window: " << SDL_GetError() << "\n";
+            return 1;
+        }
+        FontFace face;
+        if (!options_.font.empty()) {
+            face.file = options_.font;
+        } else if (auto found = findJapaneseFont()) {
+            face = *found;
+        } else {
+            std::cerr << "storyplayer: no Japanese font found; install fonts-noto-cjk or pass --font FILE\n";
+            return 1;
+        }
+        text_ = std::make_unique<TextRenderer>(window_.canvas(), face);
+        if (!text_->ok()) {
+            std::cerr << "storyplayer: " << text_->problem() << "\n";
+            return 1;
+        }
+        pictures_ = std::make_unique<PictureCache>(window_.canvas(), options_.assets, kPictureBudget, logLine);
+        painter_ = std::make_unique<Painter>(window_.canvas(), *text_, *pictures_);
+
+        app::ReaderSession::Hooks hooks;
+        hooks.voice = &voice_;
+        hooks.hasGlyph = [this](char32_t c) { return text_->hasGlyph(c); };
+        hooks.log = logLine;
+        if (options_.verbose) hooks.entered = [](const LabelAddress& at) { SDL_Log("label %s", at.toString().c_str()); };
+        // A writer's look at one episode leaves the reader's own save alone.
+        const bool keepSave = !options_.episode && haveStore_;
+        session_ = std::make_unique<app::ReaderSession>(setup_.engine(), keepSave ? &store_ : nullptr, hooks);
+        Engine& engine = setup_.engine();
+        engine.setListener(session_.get());
+        engine.setDecider(session_.get());
+        if (options_.surname) engine.setNames(*options_.surname, *options_.givenName);
+
+        app::LoadedSave loaded = keepSave ? store_.load() : app::LoadedSave{};
+        session_->open(loaded, options_.episode, options_.longVersion);
+        return loop();
+    }
+
+private:
+    bool storyAnimating() { return !session_->screen() && setup_.engine().animating(); }
+
+    int loop() {
+        Engine& engine = setup_.engine();
+        bool running = true;
+        bool exposed = true;
+        std::uint64_t drawnEngine = ~0ull, drawnSession = ~0ull;
+        Uint64 lastTick = SDL_GetTicks64();
+        double nextFrame = static_cast<double>(lastTick);
+        const double frameMs = window_.frameMs();
+        SDL_StopTextInput();
+        bool textInput = false;
+
+        while (running) {
+            // Draw only what changed; while an effect runs, every frame.
+            const bool animating = storyAnimating();
+            if (animating && !effectStart_) {
+                effectStart_ = SDL_GetTicks64();
+                effectFrames_ = 0;
+                effectDrawMs_ = 0;
+            }
+            if (!animating && effectStart_) {
+                if (options_.verbose && effectFrames_ > 0) {
+                    const double ms = static_cast<double>(SDL_GetTicks64() - effectStart_);
+                    SDL_Log("effect: %d frames in %.0f ms (%.1f a second), %.1f ms to draw each", effectFrames_, ms,
+                            effectFrames_ * 1000.0 / std::max(ms, 1.0), effectDrawMs_ / effectFrames_);
+                }
+                effectStart_ = 0;
+            }
+            if (exposed || animating || engine.revision() != drawnEngine || session_->revision() != drawnSession) {
+                const Uint64 drawStart = SDL_GetPerformanceCounter();
+                draw();
+                if (animating) {
+                    ++effectFrames_;
+                    effectDrawMs_ += static_cast<double>(SDL_GetPerformanceCounter() - drawStart) * 1000.0 /
+                                     static_cast<double>(SDL_GetPerformanceFrequency());
+                }
+                drawnEngine = engine.revision();
+                drawnSession = session_->revision();
+                exposed = false;
+                if (tapAt_ && options_.verbose) {
+                    SDL_Log("frame on screen %llu ms after the tap",
+                            static_cast<unsigned long long>(SDL_GetTicks64() - tapAt_));
+                }
+                tapAt_ = 0;
+            }
+            if (session_->wantsText() != textInput) {
+                textInput = session_->wantsText();
+                if (textInput) {
+                    SDL_StartTextInput();
+                    placeTextInput();
+                } else {
+                    SDL_StopTextInput();
+                }
+            }
+
+            SDL_Event event;
+            bool got = false;
+            if (storyAnimating()) {
+                const double now = static_cast<double>(SDL_GetTicks64());
+                const int wait = static_cast<int>(std::max(0.0, nextFrame - now));
+                got = SDL_WaitEventTimeout(&event, wait) != 0;
+            } else {
+                got = SDL_WaitEvent(&event) != 0;
+                // Time spent waiting is not the effect's time.
+                lastTick = SDL_GetTicks64();
+            }
+            while (got) {
+                if (!handle(event, exposed)) running = false;
+                got = SDL_PollEvent(&event) != 0;
+            }
+            if (storyAnimating()) {
+                const Uint64 now = SDL_GetTicks64();
+                engine.update(static_cast<double>(now - lastTick));
+                lastTick = now;
+                nextFrame = static_cast<double>(now) + frameMs;
+            } else {
+                lastTick = SDL_GetTicks64();
+            }
+        }
+        voice_.stop();
+        return 0;
+    }
+
+    void draw() {
+        const app::Screen* screen = session_->screen();
+        if (session_->storyInView()) painter_->drawStory(setup_.engine().snapshot(), screen == nullptr);
+        if (screen) painter_->drawScreen(*screen);
+        window_.present();
+    }
+
+    void placeTextInput() {
+        const app::Screen* screen = session_->screen();
+        if (!screen) return;
+        for (const auto& field : screen->fields) {
+            if (!field.focused) continue;
+            const Rect r = window_.letterbox().toPoints(field.rect);
+            SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+            SDL_SetTextInputRect(&rect);
+        }
+    }
+
+    void tap(double x, double y) {
+        tapAt_ = SDL_GetTicks64();
+        session_->tap(x, y);
+        if (session_->wantsText()) placeTextInput();
+    }
+
+    // False when the reader closes the window.
+    bool handle(const SDL_Event& e, bool& exposed) {
+        if (voice_.owns(e)) {
+            if (voice_.handle(e)) setup_.engine().clipFinished();
+            return true;
+        }
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT:
+                exposed = true;
+                return true;
+            case SDL_RENDER_DEVICE_RESET:
+                // The window's texture is gone with the device; the drawing lives apart.
+                window_.makeUpload();
+                exposed = true;
+                return true;
+            case SDL_RENDER_TARGETS_RESET:
+                exposed = true;
+                return true;
+            case SDL_MOUSEBUTTONDOWN: {
+                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return true;
+                double x = 0, y = 0;
+                window_.letterbox().toLogical(e.button.x, e.button.y, x, y);
+                tap(x, y);
+                return true;
+            }
+            case SDL_FINGERDOWN: {
+                int ow = 0, oh = 0;
+                window_.outputSize(ow, oh);
+                double x = 0, y = 0;
+                window_.letterbox().fractionToLogical(e.tfinger.x, e.tfinger.y, ow, oh, x, y);
+                tap(x, y);
+                return true;
+            }
+            case SDL_TEXTINPUT:
+                session_->type(e.text.text);
+                return true;
+            case SDL_KEYDOWN: {
+                if (e.key.repeat && e.key.keysym.sym != SDLK_BACKSPACE) return true;
+                const bool typing = session_->wantsText();
+                switch (e.key.keysym.sym) {
+                    case SDLK_ESCAPE: session_->press(app::Key::Back); break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER:
+                        tapAt_ = SDL_GetTicks64();
+                        session_->press(app::Key::Confirm);
+                        break;
+                    case SDLK_SPACE:
+                        if (!typing) {
+                            tapAt_ = SDL_GetTicks64();
+                            session_->press(app::Key::Advance);
+                        }
+                        break;
+                    case SDLK_BACKSPACE: session_->press(app::Key::Erase); break;
+                    case SDLK_TAB:
+                        session_->press(app::Key::NextField);
+                        placeTextInput();
+                        break;
+                    case SDLK_F11: window_.toggleFullscreen(); break;
+                    default: break;
+                }
+                return true;
+            }
+            default: return true;
+        }
+    }
+
+    app::ReaderOptions options_;
+    StorySetup setup_;
+    VoicePlayer voice_;
+    app::SaveStore store_;
+    bool haveStore_;
+    ReaderWindow window_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<app::ReaderSession> session_;
+    Uint64 tapAt_ = 0;
+    // For --verbose: how an effect ran.
+    Uint64 effectStart_ = 0;
+    int effectFrames_ = 0;
+    double effectDrawMs_ = 0;
+};
+
+}  // namespace
+
+int runReader(int argc, char** argv) {
+    const std::string data = prefFolder();
+    app::ReaderOptions options;
+    if (!data.empty()) {
+        std::string problem = app::applySettingsFile(data + "settings.json", options);
+        if (!problem.empty()) std::cerr << "storyplayer: " << problem << "; the defaults hold\n";
+    }
+    std::string problem = app::parseReaderOptions(argc, argv, options);
+    if (problem == "help") {
+        std::cout << app::readerUsage();
+        return 0;
+    }
+    if (!problem.empty()) {
+        std::cerr << "storyplayer: " << problem << "\n" << app::readerUsage();
+        return 2;
+    }
+    if (options.surname) {
+        for (auto [value, field] : {std::pair{*options.surname, app::NameField::Surname},
+                                    std::pair{*options.givenName, app::NameField::GivenName}}) {
+            if (std::string bad = app::checkName(value, field); !bad.empty()) {
+                std::cerr << "storyplayer: " << bad << "\n";
+                return 2;
+            }
+        }
+        options.surname = app::trimName(*options.surname);
+        options.givenName = app::trimName(*options.givenName);
+    }
+    if (options.scripts.empty()) options.scripts = defaultFolder("scripts");
+    if (options.assets.empty()) options.assets = defaultFolder("assets");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.scripts, ec)) {
+        std::cerr << "storyplayer: no script folder at " << options.scripts << "\n";
+        return 2;
+    }
+    if (data.empty()) std::cerr << "storyplayer: no data folder for the save: " << SDL_GetError() << "\n";
+
+    // Touches come as touches; SDL's mouse copies of them would tap twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::cerr << "storyplayer: SDL did not start: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    if (options.verbose) SDL_LogSetAllPriority(SDL_LOG_PRIORITY_INFO);
+    int status = 0;
+    {
+        Reader reader(options, data);
+        status = reader.run();
+    }
+    IMG_Quit();
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace story::sdl

@@ -1,0 +1,126 @@
+#include "sdl/text_renderer.h"
+
+#include <algorithm>
+
+#include "app/name_rules.h"
+
+namespace story::sdl {
+
+namespace {
+
+constexpr std::size_t kMaxLines = 256;
+constexpr int kGlyphCheckSize = 30;
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontFace face) : renderer_(renderer), face_(std::move(face)) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        problem_ = std::string("the text library did not start: ") + TTF_GetError();
+        return;
+    }
+    // One face for every size: a CJK face takes megabytes, a size change takes nothing.
+    font_ = TTF_OpenFontIndex(face_.file.c_str(), kGlyphCheckSize, face_.index);
+    if (!font_) {
+        problem_ = "cannot open the font " + face_.file + ": " + TTF_GetError();
+        return;
+    }
+    size_ = kGlyphCheckSize;
+}
+
+TextRenderer::~TextRenderer() {
+    clear();
+    if (font_) TTF_CloseFont(font_);
+}
+
+void TextRenderer::clear() {
+    for (auto& [key, entry] : lines_) SDL_DestroyTexture(entry.first.texture);
+    lines_.clear();
+    order_.clear();
+}
+
+TTF_Font* TextRenderer::font(int size) {
+    if (!font_) return nullptr;
+    if (size != size_ && TTF_SetFontSize(font_, size) == 0) size_ = size;
+    return font_;
+}
+
+const TextRenderer::Line* TextRenderer::line(const std::string& text, int size, Colour c) {
+    std::string key = std::to_string(size) + ":" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                      std::to_string(c.b) + "," + std::to_string(c.a) + ":" + text;
+    auto it = lines_.find(key);
+    if (it != lines_.end()) {
+        order_.splice(order_.end(), order_, it->second.second);
+        return &it->second.first;
+    }
+    TTF_Font* f = font(size);
+    if (!f || text.empty()) return nullptr;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+    if (!surface) return nullptr;
+    Line made;
+    made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    made.w = surface->w;
+    made.h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!made.texture) return nullptr;
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(made.texture, c.a);
+    while (lines_.size() >= kMaxLines && !order_.empty()) {
+        auto oldest = lines_.find(order_.front());
+        SDL_DestroyTexture(oldest->second.first.texture);
+        lines_.erase(oldest);
+        order_.pop_front();
+    }
+    order_.push_back(key);
+    auto placed = lines_.emplace(key, std::make_pair(made, std::prev(order_.end())));
+    return &placed.first->second.first;
+}
+
+double TextRenderer::draw(const std::string& text, int size, Colour colour, double x, double y, Align align,
+                          double maxWidth) {
+    const Line* l = line(text, size, colour);
+    if (!l) return 0;
+    double w = l->w;
+    if (maxWidth > 0 && w > maxWidth) w = maxWidth;
+    double left = x;
+    if (align == Align::Centre) left = x - w / 2;
+    if (align == Align::Right) left = x - w;
+    SDL_FRect dst{static_cast<float>(left), static_cast<float>(y), static_cast<float>(w), static_cast<float>(l->h)};
+    SDL_RenderCopyF(renderer_, l->texture, nullptr, &dst);
+    return w;
+}
+
+double TextRenderer::width(const std::string& text, int size) {
+    TTF_Font* f = font(size);
+    int w = 0, h = 0;
+    if (!f || text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int TextRenderer::lineHeight(int size) {
+    TTF_Font* f = font(size);
+    return f ? TTF_FontLineSkip(f) : size;
+}
+
+std::vector<std::string> TextRenderer::wrap(const std::string& text, int size, double maxWidth) {
+    std::vector<std::string> out;
+    std::vector<char32_t> chars;
+    if (!app::decodeUtf8(text, chars)) return {text};
+    std::vector<char32_t> current;
+    for (char32_t c : chars) {
+        current.push_back(c);
+        if (current.size() > 1 && width(app::encodeUtf8(current), size) > maxWidth) {
+            current.pop_back();
+            out.push_back(app::encodeUtf8(current));
+            current = {c};
+        }
+    }
+    if (!current.empty()) out.push_back(app::encodeUtf8(current));
+    return out;
+}
+
+bool TextRenderer::hasGlyph(char32_t c) {
+    TTF_Font* f = font_;
+    return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0;
+}
+
+}  // namespace story::sdl

@@ -1,0 +1,64 @@
+#pragma once
+// Japanese text through SDL2_ttf: one face at the few sizes the reader uses, each
+// rendered line kept as a texture (cached by text, size and colour) so that a text
+// that stays up costs nothing to draw again.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "sdl/font.h"
+#include "sdl/shapes.h"
+
+namespace story::sdl {
+
+enum class Align { Left, Centre, Right };
+
+class TextRenderer {
+public:
+    // Sizes in logical pixels; the face opens once and changes its size as asked.
+    TextRenderer(SDL_Renderer* renderer, FontFace face);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    bool ok() const { return font_ != nullptr; }
+    const std::string& problem() const { return problem_; }
+
+    // Draws one line with its top at `y`; x is its left, centre or right by `align`.
+    // A line wider than `maxWidth` (when above 0) is narrowed to fit. Returns the
+    // width drawn.
+    double draw(const std::string& text, int size, Colour colour, double x, double y, Align align = Align::Left,
+                double maxWidth = 0);
+    double width(const std::string& text, int size);
+    int lineHeight(int size);
+    // Breaks text to lines no wider than `width` (between any two characters; the
+    // player's own texts are short).
+    std::vector<std::string> wrap(const std::string& text, int size, double width);
+    bool hasGlyph(char32_t c);
+    // Drops the textures (the renderer lost them).
+    void clear();
+
+private:
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    TTF_Font* font(int size);
+    const Line* line(const std::string& text, int size, Colour colour);
+
+    SDL_Renderer* renderer_;
+    FontFace face_;
+    TTF_Font* font_ = nullptr;
+    int size_ = 0;
+    std::string problem_;
+    // Least recently used first.
+    std::list<std::string> order_;
+    std::unordered_map<std::string, std::pair<Line, std::list<std::string>::iterator>> lines_;
+};
+
+}  // namespace story::sdl

@@ -1,0 +1,279 @@
+#include "app/reader_session.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "story_setup.h"
+
+namespace story::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixtures = STORY_SDL_FIXTURES;
+
+class SilentVoice : public VoiceOut {
+public:
+    bool play(const std::string& path) override {
+        played.push_back(path);
+        return false;
+    }
+    void stop() override { ++stops; }
+    std::vector<std::string> played;
+    int stops = 0;
+};
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("session_test_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        store_ = std::make_unique<SaveStore>(dir_ / "save.json");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A session over a fixture folder, its save in the test's own folder.
+    void begin(const std::string& fixture, LoadedSave loaded = {}, std::optional<EpisodeId> straight = std::nullopt) {
+        setup_ = std::make_unique<StorySetup>(kFixtures + "/" + fixture);
+        ReaderSession::Hooks hooks;
+        hooks.voice = &voice_;
+        hooks.log = [this](const std::string& line) { log_.push_back(line); };
+        session_ = std::make_unique<ReaderSession>(engine(), store_.get(), hooks);
+        engine().setListener(session_.get());
+        engine().setDecider(session_.get());
+        session_->open(loaded, straight);
+    }
+
+    Engine& engine() { return setup_->engine(); }
+    ReaderSession& session() { return *session_; }
+
+    const Button* find(const std::string& caption) {
+        const Screen* s = session().screen();
+        if (!s) return nullptr;
+        for (const auto& b : s->buttons) {
+            if (b.caption == caption) return &b;
+        }
+        return nullptr;
+    }
+    void tapButton(const std::string& caption) {
+        const Button* b = find(caption);
+        ASSERT_NE(b, nullptr) << "no button " << caption;
+        session().tap(b->rect.x + b->rect.w / 2, b->rect.y + b->rect.h / 2);
+    }
+    // A tap on the stage, clear of the menu button and of any option.
+    void tapStory() { session().tap(360, 1150); }
+    void settleEffects() {
+        while (engine().animating()) engine().update(10000);
+    }
+
+    static LoadedSave named(std::optional<LabelAddress> position = std::nullopt) {
+        LoadedSave loaded;
+        loaded.found = true;
+        loaded.data.surname = "鈴木";
+        loaded.data.givenName = "花子";
+        loaded.data.position = position;
+        return loaded;
+    }
+
+    fs::path dir_;
+    std::unique_ptr<SaveStore> store_;
+    std::unique_ptr<StorySetup> setup_;
+    std::unique_ptr<ReaderSession> session_;
+    SilentVoice voice_;
+    std::vector<std::string> log_;
+};
+
+TEST_F(SessionTest, TheMenuButtonOpensTheMenuAndIsNoStoryTap) {
+    begin("stage", named(), EpisodeId{"kalvorn", "main", 1, 1});
+    ASSERT_EQ(session().screen(), nullptr);
+    ASSERT_EQ(engine().waitKind(), WaitKind::Tap);
+
+    session().tap(kMenuButton.x + kMenuButton.w / 2, kMenuButton.y + kMenuButton.h / 2);
+    ASSERT_NE(session().screen(), nullptr);
+    EXPECT_EQ(session().screen()->kind, ScreenKind::Menu);
+    EXPECT_TRUE(session().storyInView());
+    EXPECT_EQ(engine().position().label, 1);
+    EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
+
+    // A tap on the menu's backdrop does not reach the story either.
+    tapStory();
+    EXPECT_EQ(engine().position().label, 1);
+
+    tapButton("つづきを読む");
+    EXPECT_EQ(session().screen(), nullptr);
+    tapStory();
+    EXPECT_EQ(engine().position().label, 2);
+
+    // Escape opens the menu as the button does, and closes it again.
+    session().press(Key::Back);
+    ASSERT_NE(session().screen(), nullptr);
+    session().press(Key::Back);
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position().label, 2);
+}
+
+TEST_F(SessionTest, KeysEndATapWaitButOnlyATouchOnAnOptionPicks) {
+    begin("flow", named(), EpisodeId{"kalvorn", "main", 1, 3});
+    session().press(Key::Advance);
+    ASSERT_EQ(engine().waitKind(), WaitKind::Pick);
+    ASSERT_EQ(engine().snapshot().options.size(), 3u);
+
+    session().press(Key::Advance);
+    session().press(Key::Confirm);
+    tapStory();
+    EXPECT_EQ(engine().waitKind(), WaitKind::Pick);
+    EXPECT_EQ(engine().position().label, 1);
+
+    const Rect second = optionRect(1, 3);
+    session().tap(second.x + second.w / 2, second.y + second.h / 2);
+    EXPECT_EQ(engine().position().label, 3);
+}
+
+TEST_F(SessionTest, ADecisionOfStoryOrderIsTheReadersOwnScreenAndIsSaved) {
+    begin("flow", named(), EpisodeId{"kalvorn", "main", 6, 28});
+    settleEffects();
+    tapStory();
+    settleEffects();  // the fade-out ends the episode
+
+    ASSERT_NE(session().screen(), nullptr);
+    EXPECT_EQ(session().screen()->kind, ScreenKind::Decision);
+    EXPECT_EQ(engine().flowState(), FlowState::AwaitingDecision);
+    EXPECT_EQ(session().save().read.count("kalvorn/main/6/28"), 1u);
+
+    tapButton("第8章");
+    EXPECT_EQ(session().save().decisions.at("final:kalvorn"), "8");
+    // Chapter 8 is not in the fixture: the reader is told, and sent to the list.
+    ASSERT_NE(session().screen(), nullptr);
+    EXPECT_EQ(session().screen()->kind, ScreenKind::Notice);
+    EXPECT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "main", 8, 1}));
+
+    LoadedSave onDisk = store_->load();
+    EXPECT_EQ(onDisk.data.decisions.at("final:kalvorn"), "8");
+    EXPECT_EQ(onDisk.data.read.count("kalvorn/main/6/28"), 1u);
+
+    tapButton("OK");
+    ASSERT_NE(session().screen(), nullptr);
+    EXPECT_EQ(session().screen()->kind, ScreenKind::EpisodeList);
+}
+
+TEST_F(SessionTest, TheRoutePickFollowsThePrologueAndKeepsTheLead) {
+    const LabelAddress lastPart{EpisodeId{"prologue", "main", 1, 1}, 19, 1};
+    begin("flow", named(lastPart));
+    tapButton("つづきから読む");
+    ASSERT_EQ(engine().position(), lastPart);
+    tapStory();
+
+    const Screen* s = session().screen();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->kind, ScreenKind::RoutePick);
+    ASSERT_EQ(s->buttons.size(), 4u);
+    EXPECT_EQ(s->buttons[0].caption, leadName("kalvorn"));
+    EXPECT_EQ(s->buttons[3].caption, leadName("tamrizel"));
+
+    tapButton(leadName("sethmire"));
+    EXPECT_EQ(engine().position().episode, (EpisodeId{"sethmire", "main", 1, 1}));
+    EXPECT_EQ(session().save().route, "sethmire");
+    EXPECT_EQ(store_->load().data.decisions.at("route"), "sethmire");
+}
+
+TEST_F(SessionTest, AFaultyLabelShowsItsAddressAndLeadsBackToTheEpisodeList) {
+    begin("flow", named(), EpisodeId{"kalvorn", "main", 1, 2});
+    tapStory();
+    const Screen* s = session().screen();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->kind, ScreenKind::Notice);
+    bool named = false;
+    for (const auto& line : s->lines) named = named || line.find("kalvorn/main/1/2/1/2") != std::string::npos;
+    EXPECT_TRUE(named);
+    ASSERT_FALSE(log_.empty());
+    EXPECT_NE(log_.back().find("kalvorn/main/1/2/1/2"), std::string::npos);
+
+    tapButton("OK");
+    ASSERT_NE(session().screen(), nullptr);
+    EXPECT_EQ(session().screen()->kind, ScreenKind::EpisodeList);
+    // The list still works: the reader can pick another episode.
+    tapButton("本編 第1章");
+    tapButton("第3話");
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().flowState(), FlowState::InEpisode);
+}
+
+TEST_F(SessionTest, AVoiceClipPlaysAcrossTapsUntilItsStop) {
+    begin("flow", named(), EpisodeId{"kalvorn", "main", 1, 4});
+    ASSERT_EQ(voice_.played, (std::vector<std::string>{"sound/qk_01_01_03.mp3"}));
+    const int stopsAtStart = voice_.stops;
+    tapStory();  // the second text: the clip plays on
+    EXPECT_EQ(voice_.stops, stopsAtStart);
+    EXPECT_EQ(engine().position().label, 1);
+    tapStory();  // STO
+    EXPECT_GT(voice_.stops, stopsAtStart);
+    EXPECT_EQ(voice_.played.size(), 1u);
+}
+
+TEST_F(SessionTest, AReturningReaderResumesAtTheStartOfTheSavedLabel) {
+    const LabelAddress saved{EpisodeId{"kalvorn", "main", 1, 1}, 1, 3};
+    begin("stage", named(saved));
+    ASSERT_NE(session().screen(), nullptr);
+    EXPECT_EQ(session().screen()->kind, ScreenKind::Start);
+    ASSERT_NE(find("つづきから読む"), nullptr);
+    EXPECT_TRUE(find("つづきから読む")->enabled);
+
+    tapButton("つづきから読む");
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position(), saved);
+    EXPECT_EQ(engine().snapshot().window.lines.size(), 1u);  // label 3's one narration line
+    EXPECT_EQ(engine().surname(), "鈴木");
+}
+
+TEST_F(SessionTest, ContinueIsOffForANewReader) {
+    begin("stage");
+    ASSERT_NE(find("つづきから読む"), nullptr);
+    EXPECT_FALSE(find("つづきから読む")->enabled);
+    tapButton("つづきから読む");
+    EXPECT_EQ(session().screen()->kind, ScreenKind::Start);
+}
+
+TEST_F(SessionTest, ANewReaderEntersBothNamesBeforeTheStoryBegins) {
+    begin("stage");
+    tapButton("はじめから読む");
+    ASSERT_EQ(session().screen()->kind, ScreenKind::Names);
+    ASSERT_TRUE(session().wantsText());
+
+    tapButton("決定");
+    EXPECT_EQ(session().screen()->kind, ScreenKind::Names);
+    EXPECT_TRUE(session().screen()->messageIsProblem);
+
+    session().type("鈴木");
+    session().press(Key::NextField);
+    session().type("花子さんです");  // past the room: the rest is refused with a message
+    EXPECT_EQ(session().screen()->fields[1].value, "花子さん");
+    EXPECT_FALSE(session().screen()->message.empty());
+    session().press(Key::Erase);
+    session().press(Key::Erase);
+    session().press(Key::Confirm);
+
+    EXPECT_EQ(engine().surname(), "鈴木");
+    EXPECT_EQ(engine().givenName(), "花子");
+    EXPECT_EQ(store_->load().data.givenName, "花子");
+    // The fixture holds no prologue: the reader hears so instead of a blank screen.
+    ASSERT_NE(session().screen(), nullptr);
+    EXPECT_EQ(session().screen()->kind, ScreenKind::Notice);
+    EXPECT_EQ(engine().position().episode, (EpisodeId{"prologue", "main", 1, 1}));
+}
+
+TEST_F(SessionTest, AKeptAsideSaveIsToldOnTheStartScreen) {
+    LoadedSave loaded;
+    loaded.keptAside = dir_ / "save.json.unreadable-20260101-000000";
+    loaded.problem = "the save is not JSON";
+    begin("stage", loaded);
+    ASSERT_EQ(session().screen()->kind, ScreenKind::Start);
+    EXPECT_TRUE(session().screen()->messageIsProblem);
+    EXPECT_NE(session().screen()->message.find("save.json.unreadable-20260101-000000"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace story::app

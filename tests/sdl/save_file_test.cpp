@@ -1,0 +1,164 @@
+#include "app/save_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace story::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("save_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, ec);
+        fs::remove_all(dir_, ec);
+    }
+
+    static std::string read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void write(const fs::path& file, const std::string& text) {
+        std::ofstream out(file, std::ios::binary);
+        out << text;
+    }
+    std::vector<fs::path> asideFiles() const {
+        std::vector<fs::path> out;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            if (entry.path().filename().string().find(".unreadable-") != std::string::npos) out.push_back(entry.path());
+        }
+        return out;
+    }
+
+    static SaveData sample() {
+        SaveData d;
+        d.surname = "鈴木";
+        d.givenName = "花子";
+        d.route = "sethmire";
+        d.position = LabelAddress{EpisodeId{"sethmire", "main", 4, 18}, 50, 16};  // the long version
+        d.decisions = {{"route", "sethmire"}, {"finale:sethmire", "long"}};
+        d.read = {"prologue/main/1/1", "sethmire/main/1/1", "sethmire/main/1/10"};
+        return d;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SaveFileTest, RoundTripKeepsEverything) {
+    SaveStore store(dir_ / "save.json");
+    SaveData data = sample();
+    ASSERT_TRUE(store.save(data).ok());
+    LoadedSave loaded = store.load();
+    EXPECT_TRUE(loaded.found);
+    EXPECT_EQ(loaded.data, data);
+    EXPECT_EQ(loaded.data.position->part, 50);  // the version of a finale lives in the part
+
+    // And a reader before the route pick, with no position.
+    SaveData fresh;
+    fresh.surname = "A";
+    fresh.givenName = "B";
+    ASSERT_TRUE(store.save(fresh).ok());
+    EXPECT_EQ(store.load().data, fresh);
+}
+
+TEST_F(SaveFileTest, NoSaveIsAFreshStartNotAFault) {
+    LoadedSave loaded = SaveStore(dir_ / "save.json").load();
+    EXPECT_FALSE(loaded.found);
+    EXPECT_TRUE(loaded.problem.empty());
+    EXPECT_TRUE(loaded.keptAside.empty());
+}
+
+TEST_F(SaveFileTest, AWriteThatFailsLeavesTheOldSaveWhole) {
+    SaveStore store(dir_ / "save.json");
+    ASSERT_TRUE(store.save(sample()).ok());
+    const std::string before = read(dir_ / "save.json");
+
+    // The new file cannot be made: the write must fail without touching the old one.
+    fs::create_directory(dir_ / "save.json.new");
+    SaveData changed = sample();
+    changed.surname = "田中";
+    EXPECT_FALSE(store.save(changed).ok());
+    EXPECT_EQ(read(dir_ / "save.json"), before);
+    EXPECT_EQ(store.load().data, sample());
+}
+
+TEST_F(SaveFileTest, AHalfWrittenNewFileFromACrashIsIgnoredAndReplaced) {
+    SaveStore store(dir_ / "save.json");
+    ASSERT_TRUE(store.save(sample()).ok());
+    write(dir_ / "save.json.new", "{\"format\":1,\"surn");  // what a crash mid-write leaves
+    EXPECT_EQ(store.load().data, sample());
+    EXPECT_TRUE(asideFiles().empty());
+
+    SaveData changed = sample();
+    changed.read.insert("sethmire/main/1/2");
+    ASSERT_TRUE(store.save(changed).ok());
+    EXPECT_FALSE(fs::exists(dir_ / "save.json.new"));
+    EXPECT_EQ(store.load().data, changed);
+}
+
+TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideByteForByte) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", ""},
+        {"cut short", "{\"format\":1,\"surname\":\"鈴"},
+        {"not an object", "[1,2]"},
+        {"no format", "{\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":null,\"decisions\":{},\"read\":[]}"},
+        {"position is no address",
+         "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":\"kalvorn/main/x\","
+         "\"decisions\":{},\"read\":[]}"},
+        {"unknown route",
+         "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"nowhere\",\"position\":null,"
+         "\"decisions\":{},\"read\":[]}"},
+        {"episode read is no episode",
+         "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":null,"
+         "\"decisions\":{},\"read\":[\"kalvorn/main\"]}"},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        write(dir_ / "save.json", text);
+        SaveStore store(dir_ / "save.json");
+        LoadedSave loaded = store.load();
+        EXPECT_FALSE(loaded.found);
+        EXPECT_FALSE(loaded.problem.empty());
+        ASSERT_FALSE(loaded.keptAside.empty());
+        EXPECT_EQ(read(loaded.keptAside), text);
+        EXPECT_FALSE(fs::exists(dir_ / "save.json"));
+        EXPECT_EQ(loaded.data, SaveData{});
+
+        // The fresh start's first save leaves the kept copy alone.
+        ASSERT_TRUE(store.save(sample()).ok());
+        EXPECT_EQ(read(loaded.keptAside), text);
+    }
+}
+
+TEST_F(SaveFileTest, ASecondUnreadableSaveDoesNotOverwriteTheFirstKeptAside) {
+    SaveStore store(dir_ / "save.json");
+    write(dir_ / "save.json", "first broken");
+    const fs::path first = store.load().keptAside;
+    write(dir_ / "save.json", "second broken");
+    const fs::path second = store.load().keptAside;  // within the same second: same stamp
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(read(first), "first broken");
+    EXPECT_EQ(read(second), "second broken");
+}
+
+}  // namespace
+}  // namespace story::app

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The real reader window under Xvfb: it opens on a fixture episode, synthesised clicks
+# advance it through its first labels, and a screenshot of the window shows the stage
+# and the message window rather than a blank frame.
+# usage: window_test.sh STORYPLAYER FIXTURE_FOLDER
+set -euo pipefail
+player=$1
+fixture=$2
+for tool in Xvfb xdotool import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "window test skipped: $tool is missing (tools/setup.sh installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+player_pid=
+cleanup() {
+  [ -n "$player_pid" ] && kill "$player_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to the descriptor.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+exec 3>&-
+display=$(head -n1 "$work/display")
+[ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$display"
+# The save goes to a folder of the test's own; no sound device is needed.
+export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
+
+"$player" --scripts "$fixture" --assets "$work/no-assets" --episode kalvorn/main/1/1 \
+  --surname 鈴木 --given-name 花子 --verbose >"$work/reader.log" 2>&1 &
+player_pid=$!
+
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --class storyplayer 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  echo "the reader's window did not appear"; cat "$work/reader.log"; exit 1
+fi
+sleep 1
+
+entered() { grep -c "label kalvorn/main/1/1/1/" "$work/reader.log" || true; }
+[ "$(entered)" -eq 1 ] || { echo "the reader did not start at label 1"; cat "$work/reader.log"; exit 1; }
+
+# Two clicks in the middle of the stage: labels 2 and 3.
+for want in 2 3; do
+  xdotool mousemove --window "$window" 200 300 click 1
+  for _ in $(seq 50); do [ "$(entered)" -ge "$want" ] && break; sleep 0.1; done
+  if [ "$(entered)" -lt "$want" ]; then echo "a click did not reach label $want"; cat "$work/reader.log"; exit 1; fi
+done
+sleep 0.5
+
+import -window "$window" "$work/shot.png"
+geometry=$(convert "$work/shot.png" -format '%w %h' info:)
+read -r width height <<<"$geometry"
+colours=$(convert "$work/shot.png" -format '%k' info:)
+# Label 3: the background's stand-in above, the message window with its text below.
+stage=$(convert "$work/shot.png" -crop "$((width / 2))x$((height / 4))+$((width / 4))+$((height / 8))" +repage \
+  -format '%[fx:mean]' info:)
+window_part=$(convert "$work/shot.png" -crop "${width}x$((height / 6))+0+$((height * 5 / 6))" +repage -format '%k' info:)
+echo "window ${width}x${height}, $colours colours; stage mean $stage; $window_part colours in the message window"
+# WINDOW_TEST_SHOT=FILE keeps the screenshot for a person to look at.
+[ -n "${WINDOW_TEST_SHOT:-}" ] && cp "$work/shot.png" "$WINDOW_TEST_SHOT"
+
+[ "$colours" -gt 20 ] || { echo "the window looks blank"; exit 1; }
+awk -v m="$stage" 'BEGIN { exit !(m > 0.05 && m < 0.95) }' || { echo "the stage is blank"; exit 1; }
+[ "$window_part" -gt 8 ] || { echo "no text in the message window"; exit 1; }
+
+# A quit request (SDL turns SIGTERM into one) closes the reader cleanly.
+kill -TERM "$player_pid"
+wait "$player_pid" || { echo "the reader did not exit cleanly"; cat "$work/reader.log"; exit 1; }
+player_pid=
+echo "ok"
