@@ -92,8 +92,9 @@ void Painter::drawStandIn(const StandIn& st, double dx, double dy) {
             fillRect(renderer_, Rect{dx, dy, kStageWidth, kStageHeight}, st.colour);
             strokeRoundedRect(renderer_, Rect{dx + 24, dy + 24, kStageWidth - 48, kStageHeight - 48}, 18, 3,
                               kInk.withAlpha(70));
-            text_.draw(st.title, 36, kInk, dx + kStageWidth / 2.0, dy + 560, Align::Centre, kStageWidth - 80);
-            text_.draw(st.detail, 26, kInk.withAlpha(190), dx + kStageWidth / 2.0, dy + 616, Align::Centre);
+            // Near the top: characters stand over the middle and the window covers the foot.
+            text_.draw(st.title, 36, kInk, dx + kStageWidth / 2.0, dy + 60, Align::Centre, kStageWidth - 80);
+            text_.draw(st.detail, 26, kInk.withAlpha(190), dx + kStageWidth / 2.0, dy + 112, Align::Centre);
             return;
         }
         case StandInKind::Body:
