@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s004_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('和室に入ると、オルラヴィンさんは慣れた手\nつきで座布団を並べてくれた。');","KWA();","NAM('$OWNER');","NAR('促されるまま、私は仏壇を背にした彼と向か\nい合って腰を下ろした。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+function story_1100010003()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010003()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s004_t1.jpg","chara/qk_03e_sup.png","chara/qk_03_f20_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('僕たちの世は、明日の命も知れない戦の世だ\nった。だから今を楽しみたいんだ');","KWA();","EEN('NULL');"] ]]
+function story_1100010003()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010003()

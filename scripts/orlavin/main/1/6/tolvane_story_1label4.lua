@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_03e_up.png","chara/qk_03_f10_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ねえ、もう少しこっちに来てくれないかな');","KWA();","NAM('$OWNER');","NAR('そう言って、オルラヴィンさんは私の袖をく\nいっと引いた。');","KWA();","EEN('label5');"] ]]
+function story_1100010006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010006()
