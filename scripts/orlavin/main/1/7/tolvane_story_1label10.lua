@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s003_t1.jpg","chara/qk_03e_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ふふ、そんなに力いっぱい断らなくても。');","KWA();","NAM('オルラヴィン');","MES('分かったよ。今日はおとなしく、君の帰りを\n待っていることにする。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(「今日は」って……まさか、明日はついて\nくる気じゃないよね)');","KWA();","EEN('NULL');"] ]]
+function story_1100010007()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010007()
