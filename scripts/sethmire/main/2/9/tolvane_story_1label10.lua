@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('ははっ、出た出た！\u3000カルヴォルン、顔がゆ\nるんでるぞ');","KWA();","NAM('セスマイア');","MES('$FIRSTNAMEちゃんにも見せてやりたかったなあ');","KWA();","FOU('0','0','0');","EEN('label11');"] ]]
+function story_1100020009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020009()
