@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g01_s082_t4.jpg","chara/qk_02c_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('ど、どうしたんですか、その格好！？');","KWA();","NAM('$OWNER');","NAR('驚いたのは、突然現れたことよりも、見違え\nるようなその姿のほうだった。');","KWA();","FOU('0','0','0');","EEN('label2');"] ]]
+function story_1100020015()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020015()
