@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('ならば、なおのこと用心することだ。');","KWA();","NAM('カルヴォルン');","MES('俺は先に休む。お前たちも、早く寝ろ。');","KWA();","EEN('label9');"] ]]
+function story_1100020012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020012()

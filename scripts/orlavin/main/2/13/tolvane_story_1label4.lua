@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t5.jpg","chara/qk_03e_up.png","chara/qk_03_f10_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ふふ、意外だった？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい、とっても。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('じゃあカルヴォルンさんは、お兄さんみたい\nな人なんですね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの怖い顔で、小さなオルラヴィンさんの面\n倒を……。');","KWA();","EEN('label5');"] ]]
+function story_1100020013()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020013()
