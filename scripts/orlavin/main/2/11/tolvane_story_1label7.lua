@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g48_s010_t3.jpg","chara/qk_03e_lg_r.png","chara/qk_03_f6_lg_r.png","chara/qk_d_coldavir_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','4');","SWA('1');","NAM('コルダヴィル');","MES('それで、あなたたちは誰なの。ここは女の子\nの一人暮らしのはずよ。');","KWA();","NAM('オルラヴィン');","MES('申し遅れました。僕たちは、彼女の遠い親戚\nなんです。');","KWA();","NAM('オルラヴィン');","MES('田舎から出てきたばかりで、しばらくこちら\nでお世話になっています。');","KWA();","EEN('label8');"] ]]
+function story_1100020011()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020011()

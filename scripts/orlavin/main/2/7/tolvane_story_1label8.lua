@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04e_up.png","chara/qk_04_f9_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('朝から茶碗が割れるとは。……縁起の悪いこ\nと。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('だ、大丈夫です。古いお茶碗でしたから。');","KWA();","NAM('タムリゼル');","MES('オルラヴィンの見立て、案外当たるやもしれ\nませんね。');","KWA();","EEN('label9');"] ]]
+function story_1100020007()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020007()
