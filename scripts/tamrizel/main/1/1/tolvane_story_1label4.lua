@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_00_e1_3.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('セスマイア');","MES('なあ、そんなところにいないで、こっち来て\n一緒に遊ぼうぜ');","KWA();","NAM('セスマイア');","MES('この家の面白いもの、もっといろいろ教えて\nくれよ');","KWA();","EEN('label5');"] ]]
+function story_1100010001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010001()
