@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t6.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('様子を見に参りました。先ほど、ふらついて\nおいででしたから。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('心配してくれたんですか？');","KWA();","NAM('タムリゼル');","MES('屋敷の主に倒れられては、我らが困る。それ\nだけです。');","KWA();","EEN('label3');"] ]]
+function story_1100010014()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010014()
