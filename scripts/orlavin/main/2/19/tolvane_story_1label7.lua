@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t4.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('会社を出るころには、空はすっかり茜色に染\nまっていた。');","KWA();","NAM('$OWNER');","NAR('考えごとをしながら、ビルの前の通りを歩き\n出した、そのとき。');","KWA();","EEN('label8');"] ]]
+function story_1100020019()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020019()

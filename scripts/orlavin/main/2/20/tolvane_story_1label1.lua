@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t4.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('騒がしい……ですか？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('本当だ。あそこ、人だかりができてますね。');","KWA();","EEN('label2');"] ]]
+function story_1100020020()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020020()
