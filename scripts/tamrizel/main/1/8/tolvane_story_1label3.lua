@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_02e_lg_r.png","chara/qk_02_f2_lg_r.png","chara/qk_03e_lg_l.png","chara/qk_03_f2_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('$FIRSTNAMEちゃんの前で言うのもなんだけど、\n俺は城のみんなが心配でさ。');","KWA();","NAM('オルラヴィン');","MES('城が落ちたなんて……僕らがいれば、違って\nいたのかな。');","KWA();","NAM('$OWNER');","NAR('賑やかな二人も、今は神妙な顔をしている。');","KWA();","EEN('label4');"] ]]
+function story_1100010008()
+	setupResource(a)
+	startScript(b)
+end
+story_1100010008()
