@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_02e_lg_r.png","chara/qk_02_f4_lg_r.png","chara/qk_05ba_lg_l.png","chara/qk_05_f4_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('榊');","MES('天守の書庫番をしていた蓮司です。干し柿を\nよく分けていただきました。');","KWA();","NAM('$OWNER');","NAR('セスマイアさんの口が、ぽかんと開いた。');","KWA();","NAM('$OWNER');","NAR('榊さんの声は、会社で聞くのとはまるで違う\n、かしこまった響きをしていた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(天守の、書庫番……？)');","KWA();","EEN('label7');"] ]]
+function story_1100020019()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020019()

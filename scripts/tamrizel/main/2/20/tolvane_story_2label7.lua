@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04e_up.png","chara/qk_04_f7_up.png"],"sounds":["sound/qk_04_02_02.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('タムリゼル');","MES('日が暮れる前にお戻りなさいと、あれほど申\nし上げたはずです。');","KWA();","STO('0');","EEN('label8');"] ]]
+function story_1100020020()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020020()
