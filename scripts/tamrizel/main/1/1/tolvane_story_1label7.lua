@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('(あの鋭い目ににらまれたら、知らんぷりな\nんてできない)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('わ、わかりました。タムリゼルさんのお話か\nら伺います');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('(あの鋭い目ににらまれたら、知らんぷりな\nんてできない)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('わ、わかりました。タムリゼルさんのお話か\nら伺います。');","KWA();","EEN('label8');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g54_s005_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f9_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('問いを変えましょう。この書物が作られたの\nは、いつのことです');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('先月です。毎月、新しい号が出るんですよ');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('問いを変えましょう。この書物が作られたの\nは、いつのことです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('先月です。毎月、新しい号が出るんですよ。');","KWA();","EEN('label9');"] ]]
 function story_1100010002()
 	setupResource(a)
 	startScript(b)

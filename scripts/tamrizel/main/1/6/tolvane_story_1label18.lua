@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04e_up.png","chara/qk_04_f20_up.png"],"sounds":["sound/qk_04_01_03.mp3"]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('タムリゼル');","MES('ご心配なく。そのようなことには、決してな\nりません');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの、私の意見は……');","KWA();","STO('0');","EEN('label19');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('タムリゼル');","MES('ご心配なく。そのようなことには、決してな\nりません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの、私の意見は……。');","KWA();","STO('0');","EEN('label19');"] ]]
 function story_1100010006()
 	setupResource(a)
 	startScript(b)

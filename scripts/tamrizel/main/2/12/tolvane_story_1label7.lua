@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t1.jpg","chara/qk_05ba_lg_r.png","chara/qk_05_f2_lg_r.png","chara/qk_d_zembrot_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SWA('1');","NAM('榊');","MES('おはようございます。今朝はお早いですね。');","KWA();","NAM('ゼンブロート');","MES('あら、榊くん。朝から新人とおしゃべり？');","KWA();","EEN('label8');"] ]]
+function story_1100020012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020012()

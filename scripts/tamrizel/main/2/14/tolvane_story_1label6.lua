@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_lg_r.png","chara/qk_01_f1_lg_r.png","chara/qk_04e_lg_l.png","chara/qk_04_f20_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('何か言いたげですね、カルヴォルン。');","KWA();","NAM('カルヴォルン');","MES('いや。あの娘を見送る貴様の顔が、妙に柔ら\nかく見えたのでな。');","KWA();","NAM('タムリゼル');","MES('気のせいでしょう。私はただ、務めを果たし\nているだけです。');","KWA();","EEN('label7');"] ]]
+function story_1100020014()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020014()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_04e_lg_r.png","chara/qk_04_f20_lg_r.png","chara/qk_01e_lg_l.png","chara/qk_01_f10_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('カルヴォルン');","MES('今宵は、か。貴様が待っているのは、あの娘\nの帰りだろう。');","KWA();","NAM('タムリゼル');","MES('家主に何かあれば、我らが困る。それだけの\nことです。');","KWA();","NAM('タムリゼル');","MES('あの方は、日暮れ前に戻ると申されました。');","KWA();","EEN('label13');"] ]]
+function story_1100020016()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020016()

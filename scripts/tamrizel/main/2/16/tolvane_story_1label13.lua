@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_04e_lg_r.png","chara/qk_04_f20_lg_r.png","chara/qk_01e_lg_l.png","chara/qk_01_f8_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('カルヴォルン');","MES('よかろう。今宵のところは、貴様の顔を立て\nてやる。');","KWA();","NAM('カルヴォルン');","MES('だが、見てみろ。日はとうに暮れたぞ、タム\nリゼル。');","KWA();","NAM('カルヴォルン');","MES('約束を守らぬのは、あの娘のほうではないか\n。貴様も甘いな。');","KWA();","EEN('label14');"] ]]
+function story_1100020016()
+	setupResource(a)
+	startScript(b)
+end
+story_1100020016()
