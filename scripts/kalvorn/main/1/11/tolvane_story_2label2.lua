@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_01_e1_4.jpg"],"sounds":["sound/qk_01_01_08.mp3"]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('貴様の言うとおりだ。ここは戦場ではない。\nそれは認めよう。');","KWA();","STO('0');","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('お前の言うとおりだ。ここは戦場ではない。\nそれは認めよう。');","KWA();","STO('0');","EEN('label3');"] ]]
 function story_1100010011()
 	setupResource(a)
 	startScript(b)

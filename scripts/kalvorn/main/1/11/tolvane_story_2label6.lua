@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_01_e1_4.jpg"],"sounds":["sound/qk_01_01_12.mp3"]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('隣の女のことも案ずるな。貴様が嫌だと言う\nなら、手は出さぬ。');","KWA();","STO('0');","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('隣の女のことも案ずるな。お前が嫌だと言う\nなら、手は出さぬ。');","KWA();","STO('0');","EEN('label7');"] ]]
 function story_1100010011()
 	setupResource(a)
 	startScript(b)

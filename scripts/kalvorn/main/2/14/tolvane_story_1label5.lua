@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_01e_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('知らぬ。そんなことより、貴様には別の務め\nがある。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('別の務め……ですか？');","KWA();","NAM('カルヴォルン');","MES('そうだ、$FIRSTNAME。側仕えにしかできぬ務め\nだ。');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('知らぬ。そんなことより、お前には別の務め\nがある。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('別の務め……ですか？');","KWA();","NAM('カルヴォルン');","MES('そうだ、$FIRSTNAME。側仕えにしかできぬ務め\nだ。');","KWA();","EEN('label6');"] ]]
 function story_1100020014()
 	setupResource(a)
 	startScript(b)

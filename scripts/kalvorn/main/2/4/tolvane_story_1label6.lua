@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04e_lg_r.png","chara/qk_04_f4_lg_r.png","chara/qk_02e_lg_l.png","chara/qk_02_f1_lg_l.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('セスマイア、この女は嘘をつくのが下手だ。');","KWA();","NAM('セスマイア');","MES('ああ、それは俺も昨日から思ってた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('お二人とも、勝手に決めつけるのはやめてく\nださい！');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('セスマイア、この方は嘘が下手なのです。');","KWA();","NAM('セスマイア');","MES('ああ、それは俺も昨日から思ってた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('お二人とも、勝手に決めつけるのはやめてく\nださい！');","KWA();","EEN('label7');"] ]]
 function story_1100020004()
 	setupResource(a)
 	startScript(b)

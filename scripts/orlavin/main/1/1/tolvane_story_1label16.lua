@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_03e_up.png","chara/qk_03_f10_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('大げさだなあ、カルヴォルン。少し話をする\nだけだよ');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの、私も……オルラヴィンさんとお話しし\nてみたいです');","KWA();","EEN('label17');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('大げさだなあ、カルヴォルン。少し話をする\nだけだよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの、私も……オルラヴィンさんとお話しし\nてみたいです。');","KWA();","EEN('label17');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

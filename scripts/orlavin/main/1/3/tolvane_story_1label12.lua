@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s003_t1.jpg","chara/qk_03e_sup.png","chara/qk_03_f2_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('わかりました。オルラヴィンさんのお部屋で\n話しましょう');","KWA();","NAM('オルラヴィン');","MES('話が早くて助かるよ。さあ、こっちだ');","KWA();","EEN('label13');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('わかりました。オルラヴィンさんのお部屋で\n話しましょう。');","KWA();","NAM('オルラヴィン');","MES('話が早くて助かるよ。さあ、こっちだ。');","KWA();","EEN('label13');"] ]]
 function story_1100010003()
 	setupResource(a)
 	startScript(b)

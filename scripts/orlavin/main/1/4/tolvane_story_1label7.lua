@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s004_t1.jpg","chara/qk_03e_up.png","chara/qk_03_f5_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('それは……私にも、わかりません');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('とにかく、順を追って説明しますね。まず、\nここは――');","KWA();","FOU('0','0','0');","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('それは……私にも、わかりません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('とにかく、順を追って説明しますね。まず、\nここは――');","KWA();","FOU('0','0','0');","EEN('label8');"] ]]
 function story_1100010004()
 	setupResource(a)
 	startScript(b)

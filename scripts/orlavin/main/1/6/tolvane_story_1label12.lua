@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":["sound/qk_03_01_04.mp3"]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('オルラヴィン');","MES('これは運命だよ、$FIRSTNAME。僕たちは、出会\nうべくして出会ったんだ');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('う、運命って……');","KWA();","STO('0');","EEN('label13');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('オルラヴィン');","MES('これは運命だよ、$FIRSTNAME。僕たちは、出会\nうべくして出会ったんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('う、運命って……。');","KWA();","STO('0');","EEN('label13');"] ]]
 function story_1100010006()
 	setupResource(a)
 	startScript(b)

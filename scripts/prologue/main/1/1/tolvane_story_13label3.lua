@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t5.jpg","chara/qk_04ab_up.png","chara/qk_04_f20a_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('どこって……ここは私の家で、ただの住宅街\nですけど');","KWA();","NAM('タムリゼル');","MES('住宅街……聞かぬ言葉ですね。私を愚弄して\nおいでですか');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('どこって……ここは私の家で、ただの住宅街\nですけど。');","KWA();","NAM('タムリゼル');","MES('住宅街……聞かぬ言葉ですね。私を愚弄して\nおいでですか。');","KWA();","EEN('label4');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

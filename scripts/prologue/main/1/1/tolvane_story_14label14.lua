@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct17.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('オルラヴィン');","MES('君が望むなら、僕にできることは何でもする\nよ。約束する');","KWA();","EEN('label15');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('オルラヴィン');","MES('君が望むなら、僕にできることは何でもする\nよ。約束する。');","KWA();","EEN('label15');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04a_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('私は頼んだ覚えはありません。出ていけと言\nうなら、出ていきます');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え、でも、行くあてはないってさっき……');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('私は頼んだ覚えはありません。出ていけと言\nうなら、出ていきます。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え、でも、行くあてはないってさっき……。');","KWA();","EEN('label4');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

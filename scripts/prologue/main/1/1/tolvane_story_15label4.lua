@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_01a_up.png","chara/qk_01_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('$FIRSTNAME、お前に心当たりはないのか');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('心当たりというか……ひとつ、ずっと考えて\nいたことがあるんです');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('$FIRSTNAME、お前に心当たりはないのか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('心当たりというか……ひとつ、ずっと考えて\nいたことがあるんです。');","KWA();","EEN('label5');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

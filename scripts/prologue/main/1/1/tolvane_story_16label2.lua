@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('この服、似合ってるかな。君の好みだといい\nんだけど');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('は、はい。すごく似合ってます');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('この服、似合ってるかな。君の好みだといい\nんだけど。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('は、はい。すごく似合ってます。');","KWA();","EEN('label3');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_00_e1_5.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('セスマイア');","MES('朝から熱い湯に浸かれるなんて、こんな贅沢\nはないぜ');","KWA();","EEN('label11');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('セスマイア');","MES('朝から熱い湯に浸かれるなんて、こんな贅沢\nはないぜ。');","KWA();","EEN('label11');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

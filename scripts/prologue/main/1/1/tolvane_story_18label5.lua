@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_00_e1_3.jpg"],"sounds":["sound/qk_01_00_05.mp3"]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('遅いぞ。家主が寝過ごしてどうする');","KWA();","STO('0');","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('遅いぞ。家主が寝過ごしてどうする。');","KWA();","STO('0');","EEN('label6');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_02_e1_4.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(いるって言っておけば、からかわれずに済\nむかもしれない)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(……本当は、いないんだけど)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('い、いますよ。好きな人くらい');","KWA();","EEN('label14');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(いるって言っておけば、からかわれずに済\nむかもしれない)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(……本当は、いないんだけど)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('い、いますよ。好きな人くらい。');","KWA();","EEN('label14');"] ]]
 function story_1100010013()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_02_e1_4.jpg"],"sounds":["sound/qk_02_01_12.mp3"]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('セスマイア');","MES('ふうん？\u3000そのわりには目が泳いでるぞ。嘘\nつくの、下手だなあ');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(……全部、見透かされてる気がする)');","KWA();","STO('0');","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('セスマイア');","MES('ふうん？\u3000そのわりには目が泳いでるぞ。嘘\nつくの、下手だなあ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(……全部、見透かされてる気がする)');","KWA();","STO('0');","CSK('2');","EEN('NULL');"] ]]
 function story_1100010013()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t1.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('いけない、もうこんな時間！\u3000早く会社に行\nかなきゃ');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('いけない、もうこんな時間！\u3000早く会社に行\nかなきゃ。');","KWA();","EEN('label7');"] ]]
 function story_1100010003()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g01_s082_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f8_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('何百年……先？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。今はもう、お殿様もいないし、戦もな\nい時代なんです');","KWA();","NAM('セスマイア');","MES('……そっか。道理で、見たこともないものば\nかりなわけだ');","KWA();","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('何百年……先？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。今はもう、お殿様もいないし、戦もな\nい時代なんです。');","KWA();","NAM('セスマイア');","MES('……そっか。道理で、見たこともないものば\nかりなわけだ。');","KWA();","EEN('label12');"] ]]
 function story_1100010006()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_02e_lg_l.png","chara/qk_02_f1_lg_l.png","chara/qk_04e_lg_r.png","chara/qk_04_f9_lg_r.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('手立てなら、ここにあります。今朝、この家\nの中で見つけたものです');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('それ、私がいつも買っている週刊誌……');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('手立てなら、ここにあります。今朝、この家\nの中で見つけたものです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('それ、私がいつも買っている週刊誌……。');","KWA();","EEN('label9');"] ]]
 function story_1100010008()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_02e_lg_l.png","chara/qk_02_f2_lg_l.png","chara/qk_03e_lg_r.png","chara/qk_03_f2_lg_r.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('ああ。白くて四角い箱が置いてある、狭い部\n屋に転がってたっけ');","KWA();","EEN('label17');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('ああ。白くて四角い箱が置いてある、狭い部\n屋に転がってたっけ。');","KWA();","EEN('label17');"] ]]
 function story_1100010009()
 	setupResource(a)
 	startScript(b)

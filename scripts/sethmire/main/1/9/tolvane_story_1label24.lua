@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04e_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('慎重にと言ったそばから……まったく、あな\nたという人は');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの、それは洗濯機です。今朝、回してから\n家を出たので……');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('慎重にと言ったそばから……まったく、あな\nたという人は。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの、それは洗濯機です。今朝、回してから\n家を出たので……。');","KWA();","EEN('NULL');"] ]]
 function story_1100010009()
 	setupResource(a)
 	startScript(b)

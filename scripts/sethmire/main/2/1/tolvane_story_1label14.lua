@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f3_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('よし、いい返事だ。最初から素直に起きれば\nいいんだよ');","KWA();","NAM('セスマイア');","MES('$FIRSTNAMEちゃんは、くすぐりに弱い、と');","KWA();","EEN('label15');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('よし、いい返事だ。最初から素直に起きれば\nいいんだよ。');","KWA();","NAM('セスマイア');","MES('$FIRSTNAMEちゃんは、くすぐりに弱い、と。');","KWA();","EEN('label15');"] ]]
 function story_1100020001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g54_s005_t1.jpg","chara/qk_02e_lg_l.png","chara/qk_02_f8_lg_l.png","chara/qk_04e_lg_r.png","chara/qk_04_f20_lg_r.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('……出ていってください。今すぐに');","KWA();","FOU('0','0','0');","EEN('label11');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('……出ていってください。今すぐに。');","KWA();","FOU('0','0','0');","EEN('label11');"] ]]
 function story_1100020010()
 	setupResource(a)
 	startScript(b)

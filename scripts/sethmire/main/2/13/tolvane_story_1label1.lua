@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t4.jpg","chara/qk_05ba_up.png","chara/qk_05_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('大丈夫です。特にセスマイアさんは、何でも\nおいしそうに食べますから');","KWA();","NAM('榊');","MES('よかった。早く会ってみたいな');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('大丈夫です。特にセスマイアさんは、何でも\nおいしそうに食べますから。');","KWA();","NAM('榊');","MES('よかった。早く会ってみたいな。');","KWA();","EEN('label2');"] ]]
 function story_1100020013()
 	setupResource(a)
 	startScript(b)

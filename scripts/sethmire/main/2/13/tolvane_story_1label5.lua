@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g01_s082_t4.jpg","chara/qk_05ba_up.png","chara/qk_05_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('四人は、僕を見たら何て言うかな。いきなり\n斬りかかられたりしないよね');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('四人は、俺を見たら何て言うかな。いきなり\n斬りかかられたりしないよね。');","KWA();","EEN('label6');"] ]]
 function story_1100020013()
 	setupResource(a)
 	startScript(b)

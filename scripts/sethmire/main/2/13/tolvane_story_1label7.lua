@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g01_s082_t4.jpg","chara/qk_05ba_up.png","chara/qk_05_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('頼りにしてるよ。……それにしても、今夜は\n月がきれいだ');","KWA();","NAM('榊');","MES('こういう夜は、昔のことを思い出すな');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('昔のこと、ですか？');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('頼りにしてるよ。……それにしても、今夜は\n月がきれいだ。');","KWA();","NAM('榊');","MES('こういう夜は、昔のことを思い出すな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('昔のこと、ですか？');","KWA();","EEN('label8');"] ]]
 function story_1100020013()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g01_s082_t4.jpg","chara/qk_05ba_lg_m.png","chara/qk_05_f7_lg_m.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('……え？\u3000あなたは');","KWA();","NAM('$OWNER');","NAR('街灯の明かりの下に現れた人影を見て、私は\n思わず息をのんだ。');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('……え？\u3000あなたは。');","KWA();","NAM('$OWNER');","NAR('街灯の明かりの下に現れた人影を見て、私は\n思わず息をのんだ。');","KWA();","EEN('label5');"] ]]
 function story_1100020014()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('俺はいいんだよ、君の護衛なんだから。で、\nどうする？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('どうするって言われても……');","KWA();","IFA('1','1','1');","IFN('わかりました','絶対にお断りです','どういう意味ですか？');","IFT('label8','label13','label14');","IFS();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('俺はいいんだよ、君の護衛なんだから。で、\nどうする？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('どうするって言われても……。');","KWA();","IFA('1','1','1');","IFN('わかりました','絶対にお断りです','どういう意味ですか？');","IFT('label8','label13','label14');","IFS();","EEN('NULL');"] ]]
 function story_1100020004()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('おはようございます。騒がしい朝でしたね');","KWA();","NAM('$OWNER');","NAR('タムリゼルさんは背筋をぴんと伸ばして、静\nかに席に着いた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('す、すみません。庭の木のことで……');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('おはようございます。騒がしい朝でしたね。');","KWA();","NAM('$OWNER');","NAR('タムリゼルさんは背筋をぴんと伸ばして、静\nかに席に着いた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('す、すみません。庭の木のことで……。');","KWA();","EEN('label6');"] ]]
 function story_1100020005()
 	setupResource(a)
 	startScript(b)

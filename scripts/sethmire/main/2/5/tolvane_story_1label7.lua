@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04e_up.png","chara/qk_04_f9_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('あれは、止めて止まる男ではありません。諦\nめることです');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……そう言われると、何も言い返せません');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('あれは、止めて止まる男ではありません。諦\nめることです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……そう言われると、何も言い返せません。');","KWA();","EEN('label8');"] ]]
 function story_1100020005()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t3.jpg","chara/qk_02e_lg_l.png","chara/qk_02_f2_lg_l.png","chara/qk_d_boy_lg_r.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','4');","SWA('1');","NAM('セスマイア');","MES('$FIRSTNAMEちゃん、見てくれよ！\u3000俺にも出せ\nたぞ！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('セスマイアさん、声が大きいです……');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(でも、あんなに目を輝かせて。まるで子ど\nもみたい)');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','4');","SWA('1');","NAM('セスマイア');","MES('$FIRSTNAMEちゃん、見てくれよ！\u3000俺にも出せ\nたぞ！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('セスマイアさん、声が大きいです……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(でも、あんなに目を輝かせて。まるで子ど\nもみたい)');","KWA();","EEN('NULL');"] ]]
 function story_1100020007()
 	setupResource(a)
 	startScript(b)

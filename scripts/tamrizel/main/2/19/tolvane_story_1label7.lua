@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_02e_lg_r.png","chara/qk_02_f4_lg_r.png","chara/qk_05ba_lg_l.png","chara/qk_05_f10_lg_l.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('榊');","MES('黙っていてごめんね。実は僕も、あの城から\n来た人間なんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え……ええっ！？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(榊さんが、皆さんと同じ時代の人……？)');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('榊');","MES('黙っていてごめんね。実は俺も、あの城から\n来た人間なんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え……ええっ！？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(榊さんが、皆さんと同じ時代の人……？)');","KWA();","EEN('label8');"] ]]
 function story_1100020019()
 	setupResource(a)
 	startScript(b)
