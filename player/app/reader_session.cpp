@@ -18,6 +18,10 @@ std::string decisionCaption(DecisionKind kind, const std::string& value) {
     return value;
 }
 
+bool inSeries(const LabelAddress& at, const EpisodeId& episode) {
+    return at.episode.route == episode.route && at.episode.series == episode.series;
+}
+
 std::string decisionNote(DecisionKind kind, const std::string& value) {
     if (kind == DecisionKind::Finale) return value == "long" ? "ボイスとイベント絵つきの長い版" : "いつもの版";
     return {};
@@ -84,7 +88,8 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
     }
     if (!loaded.keptAside.empty()) {
         log("unreadable save moved to " + loaded.keptAside.string() + ": " + loaded.problem);
-        showStart("保存データを読めなかったため、別名で残して新しく始めます: " + loaded.keptAside.filename().string(),
+        showStart("保存データを読めなかったため、新しく始めます。\n元のデータは別名で残しました:\n" +
+                      loaded.keptAside.filename().string(),
                   true);
     } else if (!loaded.problem.empty()) {
         showStart("保存データを読めませんでした。新しく始めます。", true);
@@ -204,8 +209,13 @@ void ReaderSession::showStart(const std::string& message, bool problem) {
     s.buttons.push_back(makeButton(rects[2], "エピソードを選ぶ", 2));
     show(std::move(s), {
         [this] {
-            showNames([this] { startEpisode(EpisodeId{"prologue", "main", 1, 1}, false); },
-                      [this] { showStart({}, false); });
+            showNames(
+                [this] {
+                    // A new reading: nothing from an earlier one to come back to.
+                    data_.returnTo.reset();
+                    startEpisode(EpisodeId{"prologue", "main", 1, 1}, false);
+                },
+                [this] { showStart({}, false); });
         },
         [this] {
             if (data_.position) {
@@ -288,7 +298,20 @@ void ReaderSession::showMenu() {
             engine_.halt();
             returnToList(engine_.position().episode);
         },
-        [this] { showNames([this] { showStory(); }, [this] { showMenu(); }); },
+        [this] {
+            const std::pair<std::string, std::string> before{engine_.surname(), engine_.givenName()};
+            showNames(
+                [this, before] {
+                    // The text in view holds the old names: the label starts again with the new ones.
+                    const bool changed = before != std::pair{engine_.surname(), engine_.givenName()};
+                    if (changed && engine_.flowState() == FlowState::InEpisode) {
+                        resume(engine_.position());
+                    } else {
+                        showStory();
+                    }
+                },
+                [this] { showMenu(); });
+        },
     });
 }
 
@@ -314,7 +337,7 @@ void ReaderSession::showDecision(DecisionKind kind, const EpisodeId& after,
             // From the list `after` is the finale itself; in story order, the episode before it.
             const auto finale = finaleOf(after.route);
             s.title = finale ? "第4章 第" + std::to_string(finale->episode) + "話" : "第4章";
-            s.lines = {leadName(after.route) + "の物語", "この話には二つの版があります。どちらで読みますか。"};
+            s.lines = {leadName(after.route) + "の物語", "この話には二つの版があります。", "どちらで読みますか。"};
             break;
         }
         case DecisionKind::Final:
@@ -355,7 +378,7 @@ void ReaderSession::chooseEpisode(const EpisodeId& episode) {
         showDecision(
             DecisionKind::Finale, episode,
             [this, episode](const std::string& value) {
-                withNames([this, episode, value] { startEpisode(episode, value == "long"); },
+                withNames([this, episode, value] { startFromList(episode, value == "long"); },
                           [this, episode] { returnToList(episode); });
             },
             [this, episode] {
@@ -364,7 +387,7 @@ void ReaderSession::chooseEpisode(const EpisodeId& episode) {
             });
         return;
     }
-    withNames([this, episode] { startEpisode(episode, false); }, [this, episode] { returnToList(episode); });
+    withNames([this, episode] { startFromList(episode, false); }, [this, episode] { returnToList(episode); });
 }
 
 void ReaderSession::startEpisode(const EpisodeId& episode, bool longVersion) {
@@ -372,6 +395,23 @@ void ReaderSession::startEpisode(const EpisodeId& episode, bool longVersion) {
     showStory();  // before the engine runs: what it reports may bring up a screen
     engine_.setFollowStoryOrder(true);
     engine_.startEpisode(episode, longVersion);
+}
+
+void ReaderSession::startFromList(const EpisodeId& episode, bool longVersion) {
+    if (data_.returnTo && inSeries(*data_.returnTo, episode)) {
+        data_.returnTo.reset();  // back in the series the place was kept for
+    } else if (!data_.returnTo && data_.position && !inSeries(*data_.position, episode)) {
+        data_.returnTo = data_.position;
+    }
+    persist();  // an episode that is not there yet enters no label
+    startEpisode(episode, longVersion);
+}
+
+void ReaderSession::leaveSeries(const EpisodeId& last) {
+    data_.position.reset();
+    if (data_.returnTo && !inSeries(*data_.returnTo, last)) data_.position = data_.returnTo;
+    data_.returnTo.reset();
+    persist();
 }
 
 void ReaderSession::resume(const LabelAddress& at) {
@@ -423,8 +463,7 @@ void ReaderSession::notBuilt(const EpisodeId& episode) {
 }
 
 void ReaderSession::seriesEnded(const EpisodeId& last) {
-    data_.position.reset();
-    persist();
+    leaveSeries(last);
     std::string what = last.route == "prologue" && last.series != "main"
                            ? describeEpisode(last)
                            : leadName(last.route) + " " + seriesName(last.series);
@@ -432,8 +471,7 @@ void ReaderSession::seriesEnded(const EpisodeId& last) {
 }
 
 void ReaderSession::storyEnded(const EpisodeId& last) {
-    data_.position.reset();
-    persist();
+    leaveSeries(last);
     showNotice("読了", {leadName(last.route) + "の物語", "本編を最後まで読み終えました。"},
                [this, last] { returnToList(last); });
 }

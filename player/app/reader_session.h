@@ -97,6 +97,11 @@ private:
     // Starts an episode from the list (asking the finale's version first).
     void chooseEpisode(const EpisodeId& episode);
     void startEpisode(const EpisodeId& episode, bool longVersion);
+    // Starts an episode picked from the list, keeping the reader's place in another
+    // series to come back to (SaveData::returnTo).
+    void startFromList(const EpisodeId& episode, bool longVersion);
+    // The position once the series holding `last` is read to its end.
+    void leaveSeries(const EpisodeId& last);
     void resume(const LabelAddress& at);
     // Runs `then` once the reader's names are known.
     void withNames(Action then, Action back);

@@ -71,6 +71,7 @@ std::string encodeSave(const SaveData& data) {
     out["givenName"] = data.givenName;
     out["route"] = data.route;
     out["position"] = data.position ? json(data.position->toString()) : json(nullptr);
+    out["returnTo"] = data.returnTo ? json(data.returnTo->toString()) : json(nullptr);
     out["decisions"] = data.decisions;
     out["read"] = data.read;
     return out.dump(2) + "\n";
@@ -104,6 +105,16 @@ Result<SaveData> decodeSave(const std::string& text) {
         data.position = address.value();
     } else if (!position->is_null()) {
         return bad("holds a position that is no label address");
+    }
+
+    // A save without "returnTo" has no place to return to.
+    auto returnTo = in.find("returnTo");
+    if (returnTo != in.end() && returnTo->is_string()) {
+        auto address = LabelAddress::parse(returnTo->get<std::string>());
+        if (!address) return bad("holds a place to return to that is no label address: " + address.error());
+        data.returnTo = address.value();
+    } else if (returnTo != in.end() && !returnTo->is_null()) {
+        return bad("holds a place to return to that is no label address");
     }
 
     auto decisions = in.find("decisions");

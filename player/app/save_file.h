@@ -19,6 +19,10 @@ struct SaveData {
     std::string givenName;
     std::string route;                         // the lead picked at the route pick; empty before it
     std::optional<LabelAddress> position;      // where a returning reader resumes (start of that label)
+    // The place in another series that an episode opened from the list left behind; it
+    // becomes the position again when the series read meanwhile ends, so that reading a
+    // preview or a side story does not lose the reader's place in the story.
+    std::optional<LabelAddress> returnTo;
     std::map<std::string, std::string> decisions;  // "finale:kalvorn" -> "long", see decisionKey()
     std::set<std::string> read;                // episodes read to their end, "kalvorn/main/1/5"
 

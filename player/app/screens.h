@@ -35,7 +35,7 @@ struct Screen {
     ScreenKind kind = ScreenKind::Start;
     std::string title;
     std::vector<std::string> lines;  // under the title
-    std::string message;             // a notice or a refusal
+    std::string message;             // a notice or a refusal; "\n" starts a new line
     bool messageIsProblem = false;
     std::vector<TextField> fields;
     std::vector<Button> buttons;

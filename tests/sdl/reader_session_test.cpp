@@ -42,6 +42,7 @@ protected:
         ReaderSession::Hooks hooks;
         hooks.voice = &voice_;
         hooks.log = [this](const std::string& line) { log_.push_back(line); };
+        hooks.entered = [this](const LabelAddress& at) { entered_.push_back(at); };
         session_ = std::make_unique<ReaderSession>(engine(), store_.get(), hooks);
         engine().setListener(session_.get());
         engine().setDecider(session_.get());
@@ -85,6 +86,7 @@ protected:
     std::unique_ptr<ReaderSession> session_;
     SilentVoice voice_;
     std::vector<std::string> log_;
+    std::vector<LabelAddress> entered_;
 };
 
 TEST_F(SessionTest, TheMenuButtonOpensTheMenuAndIsNoStoryTap) {
@@ -114,6 +116,35 @@ TEST_F(SessionTest, TheMenuButtonOpensTheMenuAndIsNoStoryTap) {
     session().press(Key::Back);
     EXPECT_EQ(session().screen(), nullptr);
     EXPECT_EQ(engine().position().label, 2);
+}
+
+TEST_F(SessionTest, NewNamesFromTheMenuShowInTheTextInView) {
+    begin("stage", named(), EpisodeId{"kalvorn", "main", 1, 1});
+    ASSERT_EQ(engine().snapshot().window.lines.at(0).rfind("鈴木殿", 0), 0u);
+
+    session().press(Key::Back);
+    tapButton("名前を変える");
+    ASSERT_EQ(session().screen()->kind, ScreenKind::Names);
+    session().press(Key::Erase);
+    session().press(Key::Erase);
+    session().type("佐藤");
+    tapButton("決定");
+
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position(), (LabelAddress{EpisodeId{"kalvorn", "main", 1, 1}, 1, 1}));
+    EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
+    EXPECT_EQ(engine().snapshot().window.lines.at(0).rfind("佐藤殿", 0), 0u) << engine().snapshot().window.lines.at(0);
+
+    // Names left as they were: the menu closes on the story as it stood.
+    tapStory();
+    ASSERT_EQ(engine().position().label, 2);
+    const std::size_t labelsEntered = entered_.size();
+    session().press(Key::Back);
+    tapButton("名前を変える");
+    tapButton("決定");
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(entered_.size(), labelsEntered);
+    EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
 }
 
 TEST_F(SessionTest, KeysEndATapWaitButOnlyATouchOnAnOptionPicks) {
@@ -263,6 +294,36 @@ TEST_F(SessionTest, ANewReaderEntersBothNamesBeforeTheStoryBegins) {
     ASSERT_NE(session().screen(), nullptr);
     EXPECT_EQ(session().screen()->kind, ScreenKind::Notice);
     EXPECT_EQ(engine().position().episode, (EpisodeId{"prologue", "main", 1, 1}));
+}
+
+TEST_F(SessionTest, APreviewReadFromTheListGivesBackThePlaceInTheStory) {
+    const LabelAddress kept{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
+    begin("flow", named(kept));
+    tapButton("エピソードを選ぶ");
+    tapButton("予告編");
+    tapButton("外伝3001の予告");
+    ASSERT_EQ(session().screen(), nullptr);
+    ASSERT_EQ(engine().position().episode, (EpisodeId{"prologue", "side3001", 1, 1}));
+
+    // The reader closes the app in the preview and comes back to it.
+    begin("flow", store_->load());
+    tapButton("つづきから読む");
+    ASSERT_EQ(engine().position().episode, (EpisodeId{"prologue", "side3001", 1, 1}));
+    tapStory();  // the preview's last tap: its series ends
+    ASSERT_NE(session().screen(), nullptr);
+    EXPECT_EQ(session().screen()->kind, ScreenKind::Notice);
+
+    LoadedSave onDisk = store_->load();
+    EXPECT_EQ(onDisk.data.position, kept);
+    EXPECT_FALSE(onDisk.data.returnTo.has_value());
+    EXPECT_EQ(onDisk.data.read.count("prologue/side3001/1/1"), 1u);
+
+    tapButton("OK");
+    tapButton("もどる");
+    ASSERT_NE(find("つづきから読む"), nullptr);
+    EXPECT_TRUE(find("つづきから読む")->enabled);
+    tapButton("つづきから読む");
+    EXPECT_EQ(engine().position(), kept);
 }
 
 TEST_F(SessionTest, AKeptAsideSaveIsToldOnTheStartScreen) {

@@ -51,6 +51,7 @@ protected:
         d.givenName = "花子";
         d.route = "sethmire";
         d.position = LabelAddress{EpisodeId{"sethmire", "main", 4, 18}, 50, 16};  // the long version
+        d.returnTo = LabelAddress{EpisodeId{"prologue", "main", 1, 1}, 3, 2};
         d.decisions = {{"route", "sethmire"}, {"finale:sethmire", "long"}};
         d.read = {"prologue/main/1/1", "sethmire/main/1/1", "sethmire/main/1/10"};
         return d;
@@ -74,6 +75,18 @@ TEST_F(SaveFileTest, RoundTripKeepsEverything) {
     fresh.givenName = "B";
     ASSERT_TRUE(store.save(fresh).ok());
     EXPECT_EQ(store.load().data, fresh);
+}
+
+TEST_F(SaveFileTest, ASaveWrittenWithoutAPlaceToReturnToStillLoads) {
+    // As saves were written before the place to return to was kept: they must not be
+    // taken for unreadable ones and put aside.
+    write(dir_ / "save.json",
+          "{\"format\":1,\"surname\":\"鈴木\",\"givenName\":\"花子\",\"route\":\"\","
+          "\"position\":\"prologue/main/1/1/3/2\",\"decisions\":{},\"read\":[]}");
+    LoadedSave loaded = SaveStore(dir_ / "save.json").load();
+    ASSERT_TRUE(loaded.found) << loaded.problem;
+    EXPECT_EQ(loaded.data.position, (LabelAddress{EpisodeId{"prologue", "main", 1, 1}, 3, 2}));
+    EXPECT_FALSE(loaded.data.returnTo.has_value());
 }
 
 TEST_F(SaveFileTest, NoSaveIsAFreshStartNotAFault) {
@@ -123,6 +136,9 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideByteForByte) {
         {"unknown route",
          "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"nowhere\",\"position\":null,"
          "\"decisions\":{},\"read\":[]}"},
+        {"place to return to is no address",
+         "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":null,"
+         "\"returnTo\":7,\"decisions\":{},\"read\":[]}"},
         {"episode read is no episode",
          "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":null,"
          "\"decisions\":{},\"read\":[\"kalvorn/main\"]}"},

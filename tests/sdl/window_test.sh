@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real reader window under Xvfb: it opens on a fixture episode, synthesised clicks
 # advance it through its first labels, and a screenshot of the window shows the stage
-# and the message window rather than a blank frame.
+# and the message window rather than a blank frame, the very pixels of the headless
+# frame of that label, with no GL driver loaded.
 # usage: window_test.sh STORYPLAYER FIXTURE_FOLDER
 set -euo pipefail
 player=$1
@@ -76,6 +77,24 @@ echo "window ${width}x${height}, $colours colours; stage mean $stage; $window_pa
 [ "$colours" -gt 20 ] || { echo "the window looks blank"; exit 1; }
 awk -v m="$stage" 'BEGIN { exit !(m > 0.05 && m < 0.95) }' || { echo "the stage is blank"; exit 1; }
 [ "$window_part" -gt 8 ] || { echo "no text in the message window"; exit 1; }
+
+# The window shows its frames without a GL renderer: no GL driver is loaded at all.
+gl=$(grep -oE '[^/ ]*(libGL|libEGL|libGLX|_dri\.so|libgallium|libLLVM)[^/ ]*$' "/proc/$player_pid/maps" | sort -u || true)
+[ -z "$gl" ] || { echo "the reader loaded a GL stack:"; echo "$gl"; exit 1; }
+
+# Pixel for pixel what `--headless --screenshot` draws of the same label, but for the
+# menu button, which only the window has. The display is tall enough for a window of
+# one pixel a stage pixel.
+[ "$width" -eq 720 ] && [ "$height" -eq 1280 ] || { echo "the window is not 720x1280"; exit 1; }
+"$player" --headless --scripts "$fixture" --assets "$work/no-assets" --episode kalvorn/main/1/1 \
+  --screenshot "$work/frames" >/dev/null 2>"$work/headless.log" || { cat "$work/headless.log"; exit 1; }
+frame=$(ls "$work/frames"/*_l3.png)
+mask=(-fill black -draw "rectangle 636,20 699,83" -alpha off)
+convert "$work/shot.png" "${mask[@]}" "PNG24:$work/shot_masked.png"
+convert "$frame" "${mask[@]}" "PNG24:$work/frame_masked.png"
+differ=$(compare -metric AE "$work/shot_masked.png" "$work/frame_masked.png" null: 2>&1 || true)
+echo "pixels that differ from the headless frame: $differ"
+[ "$differ" = "0" ] || { echo "the window does not show the headless frame's pixels"; exit 1; }
 
 # A quit request (SDL turns SIGTERM into one) closes the reader cleanly.
 kill -TERM "$player_pid"

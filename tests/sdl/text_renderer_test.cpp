@@ -1,0 +1,78 @@
+// The rendered lines the text renderer keeps: bounded by bytes however many lines a
+// long reading brings, the least recently drawn let go first, a line still held never
+// rendered again.
+#include "sdl/text_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sdl/font.h"
+
+namespace story::sdl {
+namespace {
+
+class TextRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+        canvas_ = SDL_CreateSoftwareRenderer(target_);
+        ASSERT_NE(canvas_, nullptr) << SDL_GetError();
+        auto found = findJapaneseFont();
+        ASSERT_TRUE(found) << "no Japanese font (tools/setup.sh installs fonts-noto-cjk)";
+        face_ = *found;
+    }
+    void TearDown() override {
+        if (canvas_) SDL_DestroyRenderer(canvas_);
+        SDL_FreeSurface(target_);
+    }
+
+    static std::string line(int i) { return "第" + std::to_string(i) + "行のせりふ"; }
+
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* canvas_ = nullptr;
+    FontFace face_;
+};
+
+TEST_F(TextRendererTest, KeptLinesStayWithinTheirBudgetAndTheOldestGoFirst) {
+    constexpr std::size_t kBudget = 256u << 10;
+    TextRenderer text(canvas_, face_, kBudget);
+    ASSERT_TRUE(text.ok()) << text.problem();
+
+    // Far more lines than the budget holds, as page after page of a reading brings.
+    constexpr int kLines = 200;
+    for (int i = 0; i < kLines; ++i) {
+        ASSERT_GT(text.draw(line(i), 30, Colour{240, 240, 240, 255}, 10, 10), 0) << line(i);
+        ASSERT_LE(text.bytes(), kBudget) << "after line " << i;
+    }
+    EXPECT_EQ(text.renders(), static_cast<std::uint64_t>(kLines));
+    EXPECT_GT(text.bytes(), kBudget / 2) << "the budget is used, not emptied";
+
+    // The last lines are still held: drawing them again renders nothing.
+    for (int i = kLines - 3; i < kLines; ++i) text.draw(line(i), 30, Colour{240, 240, 240, 255}, 10, 10);
+    EXPECT_EQ(text.renders(), static_cast<std::uint64_t>(kLines));
+    // The first was let go long ago and is rendered again; so is a known text in another colour.
+    text.draw(line(0), 30, Colour{240, 240, 240, 255}, 10, 10);
+    EXPECT_EQ(text.renders(), static_cast<std::uint64_t>(kLines + 1));
+    text.draw(line(kLines - 1), 30, Colour{200, 40, 40, 255}, 10, 10);
+    EXPECT_EQ(text.renders(), static_cast<std::uint64_t>(kLines + 2));
+}
+
+TEST_F(TextRendererTest, ALineLargerThanTheWholeBudgetIsStillDrawn) {
+    TextRenderer text(canvas_, face_, 1024);
+    ASSERT_TRUE(text.ok()) << text.problem();
+    SDL_SetRenderDrawColor(canvas_, 0, 0, 0, 255);
+    SDL_RenderClear(canvas_);
+    EXPECT_GT(text.draw("見上げた空は高かった", 30, Colour{255, 255, 255, 255}, 10, 10), 0);
+    SDL_RenderPresent(canvas_);
+    int lit = 0;
+    for (int y = 0; y < target_->h; ++y) {
+        const auto* bytes = static_cast<const Uint8*>(target_->pixels) + y * target_->pitch;
+        const auto* row = reinterpret_cast<const Uint32*>(bytes);
+        for (int x = 0; x < target_->w; ++x) lit += (row[x] & 0x00FFFFFF) != 0;
+    }
+    EXPECT_GT(lit, 200) << "the line left no ink on the frame";
+}
+
+}  // namespace
+}  // namespace story::sdl
