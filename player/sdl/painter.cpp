@@ -227,9 +227,16 @@ void Painter::drawScreen(const app::Screen& screen) {
     }
     if (!screen.message.empty()) {
         y += 10;
-        for (const auto& piece : text_.wrap(screen.message, 26, width)) {
-            text_.draw(piece, 26, screen.messageIsProblem ? kProblem : kNotice, kStageWidth / 2.0, y, Align::Centre);
-            y += step;
+        std::size_t start = 0;
+        while (start <= screen.message.size()) {
+            std::size_t end = screen.message.find('\n', start);
+            if (end == std::string::npos) end = screen.message.size();
+            for (const auto& piece : text_.wrap(screen.message.substr(start, end - start), 26, width)) {
+                text_.draw(piece, 26, screen.messageIsProblem ? kProblem : kNotice, kStageWidth / 2.0, y,
+                           Align::Centre);
+                y += step;
+            }
+            start = end + 1;
         }
     }
     for (const auto& field : screen.fields) drawField(field);

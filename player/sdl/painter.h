@@ -20,6 +20,9 @@ inline constexpr double kTextTop = 1050;
 inline constexpr double kLineStep = 56;
 inline constexpr int kTextSize = 30;
 inline constexpr Rect kPlateRect{28, 952, 0, 58};  // width follows the name
+// The one pixel format the window's frames and the PNG frames are drawn in: blending
+// rounds differently from one format to another, and the two must match pixel for pixel.
+inline constexpr Uint32 kStageFormat = SDL_PIXELFORMAT_ARGB8888;
 
 class Painter {
 public:

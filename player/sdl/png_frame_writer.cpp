@@ -26,7 +26,7 @@ PngFrameWriter::~PngFrameWriter() {
 bool PngFrameWriter::start(const std::string& assetFolder) {
     if (failed_) return false;
     if (!renderer_) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kStageWidth, kStageHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kStageWidth, kStageHeight, 32, kStageFormat);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) {
             std::cerr << "storyplayer: cannot draw frames: " << SDL_GetError() << "\n";

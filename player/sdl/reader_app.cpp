@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -152,6 +155,7 @@ private:
                             static_cast<unsigned long long>(SDL_GetTicks64() - tapAt_));
                 }
                 tapAt_ = 0;
+                releaseDecodeBuffers();
             }
             if (session_->wantsText() != textInput) {
                 textInput = session_->wantsText();
@@ -198,6 +202,17 @@ private:
         window_.present();
     }
 
+    // A picture is decoded through buffers of megabytes that live a moment; glibc keeps
+    // what they took in its heap, resident, for the next picture. Once a frame that
+    // brought new pictures is on screen, that room goes back to the system.
+    void releaseDecodeBuffers() {
+#ifdef __GLIBC__
+        if (pictures_->loads() == trimmedAtLoads_) return;
+        trimmedAtLoads_ = pictures_->loads();
+        malloc_trim(0);
+#endif
+    }
+
     void placeTextInput() {
         const app::Screen* screen = session_->screen();
         if (!screen) return;
@@ -227,8 +242,8 @@ private:
                 exposed = true;
                 return true;
             case SDL_RENDER_DEVICE_RESET:
-                // The window's texture is gone with the device; the drawing lives apart.
-                window_.makeUpload();
+                // A renderer's texture is gone with its device; the drawing lives apart.
+                window_.remakeUpload();
                 exposed = true;
                 return true;
             case SDL_RENDER_TARGETS_RESET:
@@ -293,6 +308,7 @@ private:
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<app::ReaderSession> session_;
     Uint64 tapAt_ = 0;
+    std::uint64_t trimmedAtLoads_ = 0;
     // For --verbose: how an effect ran.
     Uint64 effectStart_ = 0;
     int effectFrames_ = 0;

@@ -8,12 +8,14 @@ namespace story::sdl {
 
 namespace {
 
-constexpr std::size_t kMaxLines = 256;
 constexpr int kGlyphCheckSize = 30;
+
+std::size_t bytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
 
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, FontFace face) : renderer_(renderer), face_(std::move(face)) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontFace face, std::size_t byteBudget)
+    : renderer_(renderer), face_(std::move(face)), budget_(byteBudget) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         problem_ = std::string("the text library did not start: ") + TTF_GetError();
         return;
@@ -36,6 +38,7 @@ void TextRenderer::clear() {
     for (auto& [key, entry] : lines_) SDL_DestroyTexture(entry.first.texture);
     lines_.clear();
     order_.clear();
+    bytes_ = 0;
 }
 
 TTF_Font* TextRenderer::font(int size) {
@@ -64,12 +67,18 @@ const TextRenderer::Line* TextRenderer::line(const std::string& text, int size, 
     if (!made.texture) return nullptr;
     SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(made.texture, c.a);
-    while (lines_.size() >= kMaxLines && !order_.empty()) {
+    ++renders_;
+    // Least recently drawn go first. A line drawn earlier in this frame may go too:
+    // SDL finishes drawing with a texture before it is destroyed.
+    const std::size_t bytes = bytesOf(made.w, made.h);
+    while (bytes_ + bytes > budget_ && !order_.empty()) {
         auto oldest = lines_.find(order_.front());
         SDL_DestroyTexture(oldest->second.first.texture);
+        bytes_ -= bytesOf(oldest->second.first.w, oldest->second.first.h);
         lines_.erase(oldest);
         order_.pop_front();
     }
+    bytes_ += bytes;
     order_.push_back(key);
     auto placed = lines_.emplace(key, std::make_pair(made, std::prev(order_.end())));
     return &placed.first->second.first;

@@ -1,7 +1,8 @@
 #pragma once
 // Japanese text through SDL2_ttf: one face at the few sizes the reader uses, each
 // rendered line kept as a texture (cached by text, size and colour) so that a text
-// that stays up costs nothing to draw again.
+// that stays up costs nothing to draw again. The kept lines are bounded by the bytes
+// they take: a long reading brings thousands of lines, each a picture of its own.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -20,8 +21,11 @@ enum class Align { Left, Centre, Right };
 
 class TextRenderer {
 public:
+    // A few screens' worth of lines: the fullest of the player's screens holds less.
+    static constexpr std::size_t kDefaultBudget = 4u << 20;
+
     // Sizes in logical pixels; the face opens once and changes its size as asked.
-    TextRenderer(SDL_Renderer* renderer, FontFace face);
+    TextRenderer(SDL_Renderer* renderer, FontFace face, std::size_t byteBudget = kDefaultBudget);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -43,6 +47,9 @@ public:
     // Drops the textures (the renderer lost them).
     void clear();
 
+    std::size_t bytes() const { return bytes_; }     // what the kept lines take
+    std::uint64_t renders() const { return renders_; }  // lines rendered so far
+
 private:
     struct Line {
         SDL_Texture* texture = nullptr;
@@ -53,6 +60,9 @@ private:
 
     SDL_Renderer* renderer_;
     FontFace face_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::uint64_t renders_ = 0;
     TTF_Font* font_ = nullptr;
     int size_ = 0;
     std::string problem_;
