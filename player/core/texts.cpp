@@ -1,5 +1,6 @@
 #include "texts.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace story {
@@ -45,31 +46,22 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
+TextPiece textPieceAt(const std::string& text, std::size_t at) {
+    if (text.compare(at, std::strlen(kLast), kLast) == 0) return {std::strlen(kLast), 8};
+    if (text.compare(at, std::strlen(kFirst), kFirst) == 0) return {std::strlen(kFirst), 8};
+    unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c < 0x80) return {1, 1};
+    // Any other character: its continuation bytes go with it.
+    std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    return {std::min(length, text.size() - at), 2};
+}
+
 int textHalfUnits(const std::string& line) {
     int units = 0;
-    const std::size_t lastLen = std::strlen(kLast);
-    const std::size_t firstLen = std::strlen(kFirst);
     for (std::size_t i = 0; i < line.size();) {
-        if (line.compare(i, lastLen, kLast) == 0) {
-            units += 8;
-            i += lastLen;
-            continue;
-        }
-        if (line.compare(i, firstLen, kFirst) == 0) {
-            units += 8;
-            i += firstLen;
-            continue;
-        }
-        unsigned char c = static_cast<unsigned char>(line[i]);
-        if (c < 0x80) {
-            units += 1;
-            i += 1;
-            continue;
-        }
-        // One character of any other kind: skip its continuation bytes.
-        std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        units += 2;
-        i += length;
+        TextPiece piece = textPieceAt(line, i);
+        units += piece.halfUnits;
+        i += piece.length;
     }
     return units;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Plates and texts: the name variables and the line form.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,13 @@ std::vector<std::string> splitLines(const std::string& text);
 // ASCII character counts half a unit, every other character one (half-width
 // katakana included), a name variable four.
 int textHalfUnits(const std::string& line);
+
+// One unit of the width rule: a name variable or a single character.
+struct TextPiece {
+    std::size_t length = 0;  // in bytes
+    int halfUnits = 0;
+};
+// The piece that starts at byte `at` of `text` (at < text.size()).
+TextPiece textPieceAt(const std::string& text, std::size_t at);
 
 }  // namespace story

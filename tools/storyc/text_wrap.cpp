@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "core/texts.h"
 
 namespace storyc {
 
 namespace {
-
-constexpr const char* kLast = "$LASTNAME";
-constexpr const char* kFirst = "$FIRSTNAME";
 
 struct Token {
     std::size_t begin = 0;
@@ -22,39 +18,21 @@ struct Token {
     bool blank = false;
 };
 
-std::size_t utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
 std::vector<Token> tokenize(const std::string& text) {
     std::vector<Token> tokens;
-    const std::size_t lastLen = std::strlen(kLast);
-    const std::size_t firstLen = std::strlen(kFirst);
     for (std::size_t i = 0; i < text.size();) {
         Token t;
         t.begin = i;
-        if (text.compare(i, lastLen, kLast) == 0) {
-            t.length = lastLen;
-            t.half = 8;
-        } else if (text.compare(i, firstLen, kFirst) == 0) {
-            t.length = firstLen;
-            t.half = 8;
-        } else {
-            unsigned char c = static_cast<unsigned char>(text[i]);
-            t.length = std::min(utf8Length(c), text.size() - i);
-            if (c < 0x80) {
-                t.half = 1;
-                t.letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-                t.latin = t.letter || (c >= '0' && c <= '9') || c == '\'' || c == '-';
-                t.blank = c == ' ';
-            } else {
-                t.half = 2;
-                t.blank = text.compare(i, 3, "\xE3\x80\x80") == 0;  // the ideographic space
-            }
+        const story::TextPiece piece = story::textPieceAt(text, i);
+        t.length = piece.length;
+        t.half = piece.halfUnits;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (piece.length == 1 && c < 0x80) {
+            t.letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            t.latin = t.letter || (c >= '0' && c <= '9') || c == '\'' || c == '-';
+            t.blank = c == ' ';
+        } else if (piece.halfUnits == 2) {
+            t.blank = text.compare(i, 3, "\xE3\x80\x80") == 0;  // the ideographic space
         }
         i += t.length;
         tokens.push_back(t);
