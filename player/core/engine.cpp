@@ -72,7 +72,6 @@ void Engine::startScript(const std::string& commandListText) {
     }
     commands_ = std::move(parsed.value());
     next_ = 0;
-    optionValues_.clear();
     optionCaptions_.clear();
     optionTargets_.clear();
     plate_.clear();
@@ -186,8 +185,7 @@ Status Engine::execute(const ScriptCommand& command) {
             if (listener_) listener_->waitTap();
             return {};
         case Mnemonic::IFA:
-            optionValues_ = a;
-            return {};
+            return {};  // every option's value is "1" and nothing reads it back
         case Mnemonic::IFN:
             optionCaptions_ = a;
             return {};
@@ -232,7 +230,6 @@ void Engine::reveal(bool fade) {
         startEffect(EffectKind::FadeIn, kFadeInMs);
     } else {
         shown_.darkness = 0;
-        fadedOut_ = false;
     }
     changed();
 }
@@ -283,7 +280,6 @@ void Engine::completeEffect() {
     effect_ = EffectKind::None;
     if (kind == EffectKind::Impact) shown_.impact = -1;
     if (kind == EffectKind::Scroll) shown_.scrolling = false;
-    if (kind == EffectKind::FadeOut) fadedOut_ = true;
     changed();
     if (runner_ == RunnerState::Suspended && wait_ == WaitKind::Effect) runCommands();
 }

@@ -200,7 +200,6 @@ private:
     StageView building_;   // own offsets, as the set-up commands leave them
     StageView revealed_;   // own offsets of the stage on screen
     Snapshot shown_;
-    bool fadedOut_ = false;
     std::string plate_;
 
     // Timed effect.
@@ -209,7 +208,6 @@ private:
     double effectDuration_ = 0;
 
     // Choice being built.
-    std::vector<std::string> optionValues_;
     std::vector<std::string> optionCaptions_;
     std::vector<std::string> optionTargets_;
 
