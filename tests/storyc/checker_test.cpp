@@ -300,6 +300,20 @@ INSTANTIATE_TEST_SUITE_P(
                       A + "/1/2: unreachable: no entry label and no link leads to this label",
                       A + "/1/4: unreachable: no entry label and no link leads to this label",
                       A + "/1/5: unreachable: no entry label and no link leads to this label"}},
+        // A run that links back into itself must end the check with a fault, not spin.
+        BrokenScript{"RunLinksBackIntoItself",
+                     [](Files& f) {
+                         replace(f, L3, "\"FOU('0','0','0');\",\"CSK('2');\",\"EEN('NULL');\"", "\"EEN('label4');\"");
+                         replace(f, L4, "\"FOU('0','0','0');\",\"CSK('2');\",\"EEN('NULL');\"", "\"EEN('label3');\"");
+                     },
+                     {A + "/1/4: links: EEN names label3; a label names the next one, label5",
+                      A + "/1/4: choice: option 1's run links back to p1 l3, which it has passed; a run never ends "
+                          "that way"}},
+        BrokenScript{"RunLinksBackToItsOwnLabel",
+                     [](Files& f) { replace(f, L3, "\"FOU('0','0','0');\",\"CSK('2');\",\"EEN('NULL');\"", "\"EEN('label3');\""); },
+                     {A + "/1/3: links: EEN names label3; a label names the next one, label4",
+                      A + "/1/3: choice: option 1's run links back to p1 l3, which it has passed; a run never ends "
+                          "that way"}},
         BrokenScript{"RejoinPartMissing", [](Files& f) { remove(f, "2label1.lua"); },
                      {A + "/1/3: links: CSK('2') names part 2, whose label 1 has no script",
                       A + "/1/4: links: CSK('2') names part 2, whose label 1 has no script",

@@ -78,6 +78,24 @@ bool addressBefore(const std::string& a, const std::string& b) {
     return a < b;  // equal addresses keep their order (the sort is stable)
 }
 
+void sortFaults(Faults& faults) {
+    // Each address is parsed once, not on every comparison.
+    struct Keyed {
+        std::vector<long> key;
+        std::size_t index;
+    };
+    std::vector<Keyed> keyed(faults.size());
+    for (std::size_t i = 0; i < faults.size(); ++i) keyed[i] = {sortKey(faults[i].address), i};
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        if (a.key != b.key) return a.key < b.key;
+        return faults[a.index].address < faults[b.index].address;
+    });
+    Faults sorted;
+    sorted.reserve(faults.size());
+    for (const auto& k : keyed) sorted.push_back(std::move(faults[k.index]));
+    faults = std::move(sorted);
+}
+
 int CheckResult::faultCount() const {
     return static_cast<int>(std::count_if(faults.begin(), faults.end(), [](const Fault& f) { return !f.warning; }));
 }
@@ -247,8 +265,7 @@ CheckResult checkScripts(const ScriptSet& set, const CastSheet* cast) {
     }
     result.episodes = static_cast<int>(read.episodes.size());
     checkSeams(read.episodes, result.faults);
-    std::stable_sort(result.faults.begin(), result.faults.end(),
-                     [](const Fault& a, const Fault& b) { return addressBefore(a.address, b.address); });
+    sortFaults(result.faults);
     return result;
 }
 

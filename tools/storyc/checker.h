@@ -51,4 +51,7 @@ CheckResult checkScripts(const ScriptSet& set, const CastSheet* cast);
 // Story order of addresses (route, series, chapter, episode, part, label).
 bool addressBefore(const std::string& a, const std::string& b);
 
+// Puts faults in story order of their addresses, keeping the order of equal ones.
+void sortFaults(Faults& faults);
+
 }  // namespace storyc

@@ -1,5 +1,7 @@
 #include "episode_rules.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/story_order.h"
@@ -21,6 +23,7 @@ public:
         : e_(e), labels_(labels), faults_(faults), name_(e.toString()) {}
 
     void run() {
+        summarizeParts();
         episodeForm();
         gaps();
         for (const auto& [key, r] : labels_) {
@@ -47,6 +50,25 @@ private:
         std::set<int> p;
         for (const auto& [key, r] : labels_) p.insert(key.first);
         return p;
+    }
+
+    // What the choice check asks of a part, gathered in one pass over the episode
+    // rather than once per choice label.
+    struct PartSummary {
+        int top = 0;          // the highest label
+        int choices = 0;      // readable choice labels
+        int firstChoice = 0;  // the lowest of them
+    };
+
+    void summarizeParts() {
+        for (const auto& [key, r] : labels_) {
+            PartSummary& p = partSummary_[key.first];
+            p.top = std::max(p.top, key.second);
+            if (r->readable && r->choice) {
+                if (!p.choices) p.firstChoice = key.second;
+                ++p.choices;
+            }
+        }
     }
 
     void episodeForm() {
@@ -137,14 +159,10 @@ private:
             fault(r.name, "choice", prologue ? "the prologue's choice stands in part 2"
                                              : "a choice stands in part 1, or in part 50 of a finale");
         }
-        int top = 0;
-        int choices = 0;
-        for (const auto& [key, other] : labels_) {
-            if (key.first != part) continue;
-            top = std::max(top, key.second);
-            if (other->readable && other->choice) ++choices;
-        }
-        if (choices > 1 && r.address.label != firstChoice(part)) return;  // reported once, below
+        const PartSummary& summary = partSummary_.at(part);
+        const int top = summary.top;
+        const int choices = summary.choices;
+        if (choices > 1 && r.address.label != summary.firstChoice) return;  // reported once, below
         if (choices > 1) fault(r.name, "choice", "story part " + std::to_string(part) + " holds more than one choice");
 
         const bool endsEpisode = prologue || isOnePartChoiceEpisode(e_.toString());
@@ -159,9 +177,10 @@ private:
                                             (i == 0 ? std::string("the choice label") : "the run before it"));
                 return;
             }
-            // Follow the run to its end.
+            // Follow the run to its end; a link back into the run would never end it.
             int length = 0;
             const LabelRecord* at = find({part, t});
+            std::set<int> passed;
             while (at && at->readable) {
                 ++length;
                 if (at->choice) {
@@ -169,6 +188,12 @@ private:
                     return;
                 }
                 if (!at->next) break;
+                passed.insert(at->address.label);
+                if (passed.count(at->next)) {
+                    fault(at->name, "choice", option + "'s run links back to " + shortName({part, at->next}) +
+                                                  ", which it has passed; a run never ends that way");
+                    return;
+                }
                 at = find({part, at->next});
             }
             if (!at || !at->readable) return;  // reported as a link or grammar fault
@@ -195,13 +220,6 @@ private:
             fault(labelName(e_, {part, runEnd + 1}), "choice",
                   "a label follows the last option run's end (" + shortName({part, runEnd}) + "); the runs close the part");
         }
-    }
-
-    int firstChoice(int part) const {
-        for (const auto& [key, r] : labels_) {
-            if (key.first == part && r->readable && r->choice) return key.second;
-        }
-        return 0;
     }
 
     void walk() {
@@ -260,6 +278,7 @@ private:
     const EpisodeLabels& labels_;
     Faults& faults_;
     std::string name_;
+    std::map<int, PartSummary> partSummary_;
 };
 
 }  // namespace

@@ -37,6 +37,14 @@ std::vector<Token> tokenize(const std::string& text) {
         i += t.length;
         tokens.push_back(t);
     }
+    // A typographic apostrophe between two Latin letters ("I’m", "don’t") is part of
+    // the word; it still counts one full unit. Anywhere else it is a quotation mark.
+    for (std::size_t k = 1; k + 1 < tokens.size(); ++k) {
+        if (tokens[k].length == 3 && text.compare(tokens[k].begin, 3, "\xE2\x80\x99") == 0 &&
+            tokens[k - 1].letter && tokens[k + 1].letter) {
+            tokens[k].latin = true;
+        }
+    }
     return tokens;
 }
 

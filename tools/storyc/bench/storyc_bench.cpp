@@ -65,6 +65,62 @@ void checkFolder(benchmark::State& state) {
 }
 BENCHMARK(checkFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same folder with a fault in every label (each names another story number)
+// and one episode whose part holds thousands of choice labels: the faults and the
+// long part should cost about what the clean folder does.
+storyc::ScriptSet faultySet(const Folder& f) {
+    storyc::ScriptSet set;
+    std::string error;
+    storyc::loadScriptFolder((f.root / "scripts").string(), (f.root / "scripts").string(), set, error);
+    const storyc::LabelScriptEntry* choice = nullptr;
+    for (auto& e : set.episodes) {
+        for (auto& l : e.labels) {
+            if (!choice && l.text.find("IFA(") != std::string::npos) choice = &l;
+            auto at = l.text.find("function story_");
+            if (at != std::string::npos) l.text[at + 15] = l.text[at + 15] == '9' ? '8' : '9';
+        }
+    }
+    if (!choice) return set;
+    storyc::EpisodeScripts longPart;
+    longPart.id = choice->address.episode;
+    longPart.id.episode = 1;
+    longPart.id.chapter = 1;
+    longPart.id.route = "tamrizel";
+    longPart.id.series = "main";
+    for (int label = 1; label <= 4000; ++label) {
+        longPart.labels.push_back({story::LabelAddress{longPart.id, 1, label}, choice->text});
+    }
+    std::erase_if(set.episodes, [&](const storyc::EpisodeScripts& e) { return e.id.toString() == longPart.id.toString(); });
+    set.episodes.push_back(std::move(longPart));
+    return set;
+}
+
+void checkLoaded(benchmark::State& state, bool faulty) {
+    const auto& f = folder();
+    storyc::ContentSet content;
+    std::string error;
+    storyc::loadContent((f.root / "content").string(), "", content, error);
+    storyc::ScriptSet set;
+    if (faulty) {
+        set = faultySet(f);
+    } else {
+        storyc::loadScriptFolder((f.root / "scripts").string(), (f.root / "scripts").string(), set, error);
+    }
+    int faults = 0, labels = 0;
+    for (auto _ : state) {
+        auto result = storyc::checkScripts(set, &content.cast);
+        faults = result.faultCount();
+        labels = result.labels;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["labels"] = labels;
+    state.counters["faults"] = faults;
+}
+void checkCleanFolder(benchmark::State& state) { checkLoaded(state, false); }
+void checkFaultyFolder(benchmark::State& state) { checkLoaded(state, true); }
+BENCHMARK(checkCleanFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(checkFaultyFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void buildVerify(benchmark::State& state) {
     const auto& f = folder();
     storyc::BuildOptions options;
