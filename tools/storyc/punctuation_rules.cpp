@@ -67,7 +67,8 @@ std::vector<std::string> halfWidthMarks(std::string_view text) {
         std::size_t end = i;
         std::string run;
         while (end < p.size() && halfWidthMark(p[end])) run += p[end++];
-        if ((i == 0 || japanesePiece(p[i - 1])) && std::find(runs.begin(), runs.end(), run) == runs.end()) runs.push_back(run);
+        const bool afterJapanese = i == 0 || japanesePiece(p[i - 1]);
+        if (afterJapanese && std::find(runs.begin(), runs.end(), run) == runs.end()) runs.push_back(run);
         i = end;
     }
     return runs;
