@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
+#include "punctuation_rules.h"
 
 namespace storyc {
 namespace {
@@ -136,6 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "line-start: warning: text 1: line 2 begins with 「ょ」: 「" + kFull.substr(0, kFull.size() - 3) +
                       "し／ょう」" + kReword}}),
     caseName);
+
+TEST(LineStartAfterARawLineFeed, TheLineLaidOutByHandIsNotReworded) {
+    TextInfo t;
+    t.plate = "support";
+    t.text = kFull + "\nする人じゃない\n。";
+    t.rawBreaks = {1};  // the second break is written raw
+    EXPECT_TRUE(punctuationWarnings(t).empty());
+    t.rawBreaks = {};  // the same lines broken by the wrap rule
+    ASSERT_EQ(punctuationWarnings(t).size(), 1u);
+    EXPECT_EQ(punctuationWarnings(t)[0].rule, "line-start");
+}
 
 TEST(CaptionMarks, TheEmDashIsNamedInACaption) {
     auto result = checkLine("heroine: どうしよう。",

@@ -138,6 +138,8 @@ std::vector<TextWarning> punctuationWarnings(const TextInfo& t) {
     const auto lines = story::splitLines(t.text);
     for (std::size_t j = 1; j < lines.size(); ++j) {
         if (lines[j].empty()) continue;  // line-form reports it
+        // A raw line feed places the line after it by hand, as that label has to be.
+        if (std::find(t.rawBreaks.begin(), t.rawBreaks.end(), static_cast<int>(j - 1)) != t.rawBreaks.end()) continue;
         const auto first = pieces(lines[j]).front();
         const std::string where = "line " + std::to_string(j + 1);
         const std::string reword = ": " + quotedText(t.text) + "; reword so that the break falls between words";
