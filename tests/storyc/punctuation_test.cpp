@@ -146,7 +146,7 @@ TEST(LineStartAfterARawLineFeed, TheLineLaidOutByHandIsNotReworded) {
     EXPECT_TRUE(punctuationWarnings(t).empty());
     t.rawBreaks = {};  // the same lines broken by the wrap rule
     ASSERT_EQ(punctuationWarnings(t).size(), 1u);
-    EXPECT_EQ(punctuationWarnings(t)[0].rule, "line-start");
+    EXPECT_EQ(std::string(punctuationWarnings(t)[0].rule), "line-start");
 }
 
 TEST(CaptionMarks, TheEmDashIsNamedInACaption) {
