@@ -26,7 +26,16 @@ void ReaderSession::showEpisodeRoot() {
         actions.push_back([this, route] { showRoute(route); });
     }
     s.buttons.push_back(makeButton(backButtonRect(), "もどる", static_cast<int>(actions.size())));
-    actions.push_back([this] { showStart({}, false); });
+    s.backAction = static_cast<int>(actions.size());
+    // Opened from the story's menu, "back" returns to the story as it was.
+    actions.push_back([this] {
+        if (Action back = listBack_) {
+            back();
+        } else {
+            showStart({}, false);
+        }
+    });
+    currentList_ = [this] { showEpisodeRoot(); };
     show(std::move(s), std::move(actions));
 }
 
@@ -48,7 +57,9 @@ void ReaderSession::showPreviews() {
         actions.push_back([this, e] { chooseEpisode(e); });
     }
     s.buttons.push_back(makeButton(backButtonRect(), "もどる", static_cast<int>(actions.size())));
+    s.backAction = static_cast<int>(actions.size());
     actions.push_back([this] { showEpisodeRoot(); });
+    currentList_ = [this] { showPreviews(); };
     show(std::move(s), std::move(actions));
 }
 
@@ -83,7 +94,9 @@ void ReaderSession::showRoute(const std::string& route) {
         s.buttons.push_back(b);
     }
     s.buttons.push_back(makeButton(backButtonRect(), "もどる", static_cast<int>(actions.size())));
+    s.backAction = static_cast<int>(actions.size());
     actions.push_back([this] { showEpisodeRoot(); });
+    currentList_ = [this, route] { showRoute(route); };
     show(std::move(s), std::move(actions));
 }
 
@@ -101,7 +114,9 @@ void ReaderSession::showSideChapters(const std::string& route, const std::string
         });
     }
     s.buttons.push_back(makeButton(backButtonRect(), "もどる", 3));
+    s.backAction = 3;
     actions.push_back([this, route] { showRoute(route); });
+    currentList_ = [this, route, series] { showSideChapters(route, series); };
     show(std::move(s), std::move(actions));
 }
 
@@ -125,7 +140,9 @@ void ReaderSession::showChapter(const EpisodeId& first, Action back) {
     }
     s.lines = {"色の変わった話は読み終えた話です。"};
     s.buttons.push_back(makeButton(backButtonRect(), "もどる", count));
-    actions.push_back(std::move(back));
+    s.backAction = count;
+    actions.push_back(back);
+    currentList_ = [this, first, back] { showChapter(first, back); };
     show(std::move(s), std::move(actions));
 }
 

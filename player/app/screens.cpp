@@ -76,3 +76,24 @@ std::string describeEpisode(const EpisodeId& e) {
 }
 
 }  // namespace story::app
+
+namespace story::app {
+
+std::vector<std::string> errorLines(const std::string& address, const std::string& detail) {
+    std::string what = "物語のデータに誤りがあるため、この場面を表示できませんでした。";
+    if (detail.rfind("no label script", 0) == 0 || detail.find("has no label script") != std::string::npos) {
+        what = "この場面のデータが見つからないため、表示できませんでした。";
+    } else if (detail.rfind("there is no episode", 0) == 0 || detail.find("has no long version") != std::string::npos) {
+        what = "このエピソードは物語の中にありません。";
+    } else if (detail.rfind("the label script did not run", 0) == 0) {
+        what = "この場面のデータを読み込めなかったため、表示できませんでした。";
+    }
+    std::string where = address;
+    if (auto at = LabelAddress::parse(address)) {
+        where = describeEpisode(at->episode) + " 第" + std::to_string(at->part) + "部 " + std::to_string(at->label) +
+                "番目の場面（" + address + "）";
+    }
+    return {what, "場所: " + where, "くわしい内容は記録に残しました。エピソード一覧から別の話を選べます。"};
+}
+
+}  // namespace story::app

@@ -13,7 +13,7 @@ namespace story::app {
 // The menu button, in the top right corner, clear of the message window and the options.
 inline constexpr Rect kMenuButton{636, 20, 64, 64};
 
-enum class ScreenKind { Start, Names, RoutePick, Decision, EpisodeList, Menu, Notice };
+enum class ScreenKind { Start, Names, RoutePick, Decision, EpisodeList, Menu, Notice, Confirm };
 
 struct Button {
     Rect rect;
@@ -39,7 +39,13 @@ struct Screen {
     bool messageIsProblem = false;
     std::vector<TextField> fields;
     std::vector<Button> buttons;
-    bool overStory = false;          // drawn over the story, which stays in view
+    bool overStory = false;          // drawn over the story, which stays in view (dimmed)
+    Rect panel{};                    // over the story: the panel the screen stands in
+    bool menuButton = false;         // the corner menu button, as the story has it
+    int pressed = -1;                // the button held down, not yet released
+    // What Enter or Space and what Escape do here, as indexes of the screen's actions; -1 none.
+    int confirmAction = -1;
+    int backAction = -1;
 };
 
 // Buttons stacked in one centred column, from `top` down.
@@ -60,5 +66,9 @@ int fieldAt(const Screen& screen, double x, double y);
 std::string leadName(const std::string& route);          // "カルヴォルン"
 std::string seriesName(const std::string& series);       // "本編", "外伝3005"
 std::string describeEpisode(const EpisodeId& episode);   // "カルヴォルン 本編 第1章 第5話"
+
+// The lines of the error screen: what went wrong, as a reader would put it, and where.
+// `detail` is the engine's own wording, which goes to the log.
+std::vector<std::string> errorLines(const std::string& address, const std::string& detail);
 
 }  // namespace story::app

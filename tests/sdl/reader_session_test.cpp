@@ -65,6 +65,15 @@ protected:
         ASSERT_NE(b, nullptr) << "no button " << caption;
         session().tap(b->rect.x + b->rect.w / 2, b->rect.y + b->rect.h / 2);
     }
+    // Taps through screens by their buttons' captions.
+    void tapButtons(const std::vector<std::string>& captions) {
+        for (const auto& caption : captions) {
+            tapButton(caption);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+    bool showing(ScreenKind kind) const { return session_->screen() && session_->screen()->kind == kind; }
+    void openMenu() { session().tap(kMenuButton.x + kMenuButton.w / 2, kMenuButton.y + kMenuButton.h / 2); }
     // A tap on the stage, clear of the menu button and of any option.
     void tapStory() { session().tap(360, 1150); }
     void settleEffects() {
@@ -174,6 +183,10 @@ TEST_F(SessionTest, ADecisionOfStoryOrderIsTheReadersOwnScreenAndIsSaved) {
     EXPECT_EQ(session().screen()->kind, ScreenKind::Decision);
     EXPECT_EQ(engine().flowState(), FlowState::AwaitingDecision);
     EXPECT_EQ(session().save().read.count("kalvorn/main/6/28"), 1u);
+    // Asked over the episode's last frame, which stays staged as it was.
+    EXPECT_TRUE(session().screen()->overStory);
+    EXPECT_TRUE(session().storyInView());
+    EXPECT_EQ(engine().snapshot().stage.nodes[0].path, "adv/g02_s010_t3.jpg");
 
     tapButton("第8章");
     EXPECT_EQ(session().save().decisions.at("final:kalvorn"), "8");
@@ -205,10 +218,49 @@ TEST_F(SessionTest, TheRoutePickFollowsThePrologueAndKeepsTheLead) {
     EXPECT_EQ(s->buttons[0].caption, leadName("kalvorn"));
     EXPECT_EQ(s->buttons[3].caption, leadName("tamrizel"));
 
+    EXPECT_TRUE(s->menuButton);
+
+    // The pick is asked again before it counts; "no" leaves every lead open.
     tapButton(leadName("sethmire"));
+    ASSERT_TRUE(showing(ScreenKind::Confirm));
+    EXPECT_EQ(session().screen()->lines.at(0), "この人の物語を読みますか？");
+    tapButton("いいえ");
+    ASSERT_TRUE(showing(ScreenKind::RoutePick));
+    EXPECT_EQ(engine().flowState(), FlowState::AwaitingDecision);
+    EXPECT_TRUE(session().save().route.empty());
+
+    tapButton(leadName("sethmire"));
+    tapButton("はい");
     EXPECT_EQ(engine().position().episode, (EpisodeId{"sethmire", "main", 1, 1}));
     EXPECT_EQ(session().save().route, "sethmire");
     EXPECT_EQ(store_->load().data.decisions.at("route"), "sethmire");
+
+    // A second pass through the prologue offers the four alike: no earlier pick looks chosen.
+    begin("flow", named(lastPart));
+    tapButton("つづきから読む");
+    tapStory();
+    ASSERT_TRUE(showing(ScreenKind::RoutePick));
+    for (const auto& b : session().screen()->buttons) EXPECT_FALSE(b.highlighted) << b.caption;
+}
+
+TEST_F(SessionTest, TheRoutePickHasTheStorysMenu) {
+    begin("flow", named(LabelAddress{EpisodeId{"prologue", "main", 1, 1}, 19, 1}));
+    tapButton("つづきから読む");
+    tapStory();
+    ASSERT_TRUE(showing(ScreenKind::RoutePick));
+
+    openMenu();
+    ASSERT_TRUE(showing(ScreenKind::Menu));
+    EXPECT_FALSE(session().storyInView());  // the pick is no story frame to dim
+    tapButton("つづきを読む");
+    ASSERT_TRUE(showing(ScreenKind::RoutePick));
+
+    // Escape opens the same menu; the list's "back" comes back to the pick.
+    session().press(Key::Back);
+    ASSERT_TRUE(showing(ScreenKind::Menu));
+    tapButtons({"エピソード一覧", "もどる"});
+    EXPECT_TRUE(showing(ScreenKind::RoutePick));
+    EXPECT_EQ(engine().flowState(), FlowState::AwaitingDecision);
 }
 
 TEST_F(SessionTest, AFaultyLabelShowsItsAddressAndLeadsBackToTheEpisodeList) {
@@ -229,6 +281,8 @@ TEST_F(SessionTest, AFaultyLabelShowsItsAddressAndLeadsBackToTheEpisodeList) {
     // The list still works: the reader can pick another episode.
     tapButton("本編 第1章");
     tapButton("第3話");
+    ASSERT_TRUE(showing(ScreenKind::Confirm));  // the bookmark stands in 1/2
+    tapButton("はい");
     EXPECT_EQ(session().screen(), nullptr);
     EXPECT_EQ(engine().flowState(), FlowState::InEpisode);
 }
@@ -334,6 +388,243 @@ TEST_F(SessionTest, AKeptAsideSaveIsToldOnTheStartScreen) {
     ASSERT_EQ(session().screen()->kind, ScreenKind::Start);
     EXPECT_TRUE(session().screen()->messageIsProblem);
     EXPECT_NE(session().screen()->message.find("save.json.unreadable-20260101-000000"), std::string::npos);
+}
+
+TEST_F(SessionTest, AFinaleVersionPickedFromTheListIsAFullScreenWithABackButton) {
+    begin("flow", named());
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第4章", "第29話"});
+    ASSERT_TRUE(showing(ScreenKind::Decision));
+    EXPECT_FALSE(session().screen()->overStory);
+    session().press(Key::Back);
+    EXPECT_TRUE(showing(ScreenKind::EpisodeList));
+    EXPECT_EQ(session().screen()->title, "カルヴォルン 本編 第4章");
+}
+
+// Off until the engine drops a shown choice when a new episode starts: the screens
+// draw only the engine's own options, so the fix lies there.
+TEST_F(SessionTest, DISABLED_AChoiceLeftThroughTheMenuIsNotDrawnOverTheNextEpisode) {
+    begin("flow", named(), EpisodeId{"kalvorn", "main", 1, 3});
+    tapStory();
+    ASSERT_EQ(engine().snapshot().options.size(), 3u);
+    openMenu();
+    tapButtons({"エピソード一覧", "カルヴォルンの物語", "本編 第1章", "第4話", "はい"});
+    ASSERT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "main", 1, 4}));
+    EXPECT_TRUE(engine().snapshot().options.empty());
+    EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
+}
+
+// ---- The place in the story: SaveData::returnTo --------------------------------------
+
+class PlaceTest : public SessionTest {
+protected:
+    const LabelAddress kInStory{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
+    const LabelAddress kReadOn{EpisodeId{"kalvorn", "main", 1, 4}, 1, 1};
+
+    void readPreviewToItsEnd() {
+        tapButtons({"予告編", "外伝3001の予告"});
+        ASSERT_EQ(engine().position().episode, (EpisodeId{"prologue", "side3001", 1, 1}));
+        tapStory();
+        ASSERT_TRUE(showing(ScreenKind::Notice));
+        tapButton("OK");
+    }
+    LabelAddress bookmark() {
+        LoadedSave onDisk = store_->load();
+        EXPECT_FALSE(onDisk.data.returnTo.has_value()) << onDisk.data.returnTo->toString();
+        return onDisk.data.position.value_or(LabelAddress{});
+    }
+};
+
+TEST_F(PlaceTest, AnEpisodeNotWrittenYetKeepsNoPlaceToThrowTheReaderBackTo) {
+    begin("flow", named(kInStory));
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "外伝3001"});
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_FALSE(store_->load().data.returnTo.has_value());
+    tapButton("OK");
+    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+    EXPECT_EQ(session().screen()->title, "カルヴォルンの物語");  // the list it came from
+
+    // The reader reads on in the story, then reads a preview.
+    tapButtons({"もどる", "もどる", "つづきから読む"});
+    ASSERT_EQ(engine().position(), kInStory);
+    tapStory();
+    const Rect first = optionRect(0, 3);
+    session().tap(first.x + first.w / 2, first.y + first.h / 2);
+    tapStory();
+    ASSERT_EQ(engine().position(), kReadOn);
+    openMenu();
+    tapButton("エピソード一覧");
+    readPreviewToItsEnd();
+    EXPECT_EQ(bookmark(), kReadOn);
+}
+
+TEST_F(PlaceTest, APreviewThenASideStoryGiveBackThePlaceInTheStory) {
+    begin("flow", named(kInStory));
+    tapButtons({"エピソードを選ぶ", "予告編", "外伝3001の予告"});
+    ASSERT_EQ(engine().position().episode.series, "side3001");
+    openMenu();
+    tapButtons({"エピソード一覧", "カルヴォルンの物語", "外伝3002"});
+    ASSERT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "side3002", 1, 1}));
+    EXPECT_EQ(store_->load().data.returnTo, kInStory);
+    tapStory();
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(bookmark(), kInStory);
+}
+
+TEST_F(PlaceTest, APreviewReadTwiceGivesBackTheSamePlace) {
+    begin("flow", named(kInStory));
+    tapButton("エピソードを選ぶ");
+    readPreviewToItsEnd();
+    EXPECT_EQ(bookmark(), kInStory);
+    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+    readPreviewToItsEnd();
+    EXPECT_EQ(bookmark(), kInStory);
+}
+
+TEST_F(PlaceTest, AnEpisodeOfTheStoryStartedMidPreviewDropsTheKeptPlace) {
+    begin("flow", named(kInStory));
+    tapButtons({"エピソードを選ぶ", "予告編", "外伝3001の予告"});
+    openMenu();
+    tapButton("タイトルへ戻る");
+    ASSERT_TRUE(showing(ScreenKind::Start));
+    EXPECT_EQ(find("つづきから読む")->note, describeEpisode(EpisodeId{"prologue", "side3001", 1, 1}));
+
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第4話"});
+    ASSERT_TRUE(showing(ScreenKind::Confirm));  // the kept place would go
+    tapButton("はい");
+    ASSERT_EQ(engine().position(), kReadOn);
+    EXPECT_EQ(bookmark(), kReadOn);
+
+    openMenu();
+    tapButton("エピソード一覧");
+    readPreviewToItsEnd();
+    EXPECT_EQ(bookmark(), kReadOn);
+}
+
+TEST_F(PlaceTest, AKeptPlaceBesideAPlaceInTheStoryIsLeftOverAndNeverWins) {
+    LoadedSave loaded = named(kReadOn);
+    loaded.data.returnTo = LabelAddress{EpisodeId{"prologue", "main", 1, 1}, 3, 2};
+    begin("flow", loaded);
+    tapButton("エピソードを選ぶ");
+    readPreviewToItsEnd();
+    EXPECT_EQ(bookmark(), kReadOn);
+}
+
+// ---- The bookmark is not moved without asking --------------------------------------
+
+TEST_F(SessionTest, StartingAnotherEpisodeAsksBeforeTheBookmarkMoves) {
+    const LabelAddress saved{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
+    struct Case {
+        const char* what;
+        std::vector<std::string> path;   // to the start
+        ScreenKind noLeadsTo;
+        EpisodeId starts;
+    };
+    const Case cases[] = {
+        {"from the beginning", {"はじめから読む"}, ScreenKind::Start, EpisodeId{"prologue", "main", 1, 1}},
+        {"from the list", {"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第4話"}, ScreenKind::EpisodeList,
+         EpisodeId{"kalvorn", "main", 1, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadedSave loaded = named(saved);
+        loaded.data.route = "kalvorn";
+        loaded.data.decisions["route"] = "kalvorn";
+        loaded.data.read = {"prologue/main/1/1"};
+        ASSERT_TRUE(store_->save(loaded.data));
+        begin("flow", store_->load());
+        tapButtons(c.path);
+        ASSERT_TRUE(showing(ScreenKind::Confirm));
+        EXPECT_EQ(session().screen()->lines.at(0), "しおりが上書きされます。よろしいですか？");
+        tapButton("いいえ");
+        EXPECT_TRUE(showing(c.noLeadsTo));
+        EXPECT_EQ(store_->load().data, loaded.data);
+
+        begin("flow", store_->load());
+        tapButtons(c.path);
+        tapButton("はい");
+        if (showing(ScreenKind::Names)) tapButton("決定");  // names as they were
+        EXPECT_EQ(engine().position().episode, c.starts);
+        const SaveData after = store_->load().data;
+        EXPECT_EQ(after.route, "kalvorn");
+        EXPECT_EQ(after.decisions, loaded.data.decisions);
+        EXPECT_EQ(after.read, loaded.data.read);
+    }
+
+    // A reader with no bookmark is not asked.
+    fs::remove(dir_ / "save.json");
+    begin("flow", named());
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第4話"});
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "main", 1, 4}));
+}
+
+// ---- Navigation ------------------------------------------------------------------------
+
+TEST_F(SessionTest, BackFromTheListOpenedInTheStoryReturnsToTheStoryAsItWas) {
+    begin("stage", named(), EpisodeId{"kalvorn", "main", 1, 1});
+    tapStory();
+    ASSERT_EQ(engine().position().label, 2);
+    const Snapshot before = engine().snapshot();
+
+    openMenu();
+    tapButtons({"エピソード一覧", "カルヴォルンの物語", "本編 第1章", "もどる", "もどる", "もどる"});
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position().label, 2);
+    EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
+    EXPECT_EQ(engine().snapshot().window.lines, before.window.lines);
+    tapStory();
+    EXPECT_EQ(engine().position().label, 3);
+
+    openMenu();
+    tapButton("タイトルへ戻る");
+    EXPECT_TRUE(showing(ScreenKind::Start));
+    tapButton("つづきから読む");
+    EXPECT_EQ(engine().position().label, 3);
+}
+
+TEST_F(SessionTest, AButtonActsWhenTheTouchEndsOnIt) {
+    begin("stage", named());
+    const Button start = *find("エピソードを選ぶ");
+    const double x = start.rect.x + start.rect.w / 2, y = start.rect.y + start.rect.h / 2;
+
+    session().touchDown(x, y);
+    EXPECT_TRUE(showing(ScreenKind::Start));
+    EXPECT_GE(session().screen()->pressed, 0);  // drawn held
+    session().touchUp(x, y + start.rect.h);  // slid off
+    EXPECT_TRUE(showing(ScreenKind::Start));
+    EXPECT_EQ(session().screen()->pressed, -1);
+
+    session().touchDown(x, y);
+    session().touchUp(x + 10, y);
+    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+
+    // A button that comes up under a finger already down does not take its release.
+    const Button back = *find("もどる");
+    session().touchDown(back.rect.x + 5, back.rect.y + 5);
+    session().touchUp(back.rect.x + 5, back.rect.y + 5);
+    ASSERT_TRUE(showing(ScreenKind::Start));
+    const Button* under = find("はじめから読む");
+    session().touchUp(under->rect.x + 5, under->rect.y + 5);
+    EXPECT_TRUE(showing(ScreenKind::Start));
+
+    // The story's menu button, too, acts on release only.
+    begin("stage", named(), EpisodeId{"kalvorn", "main", 1, 1});
+    session().touchDown(kMenuButton.x + 5, kMenuButton.y + 5);
+    EXPECT_EQ(session().screen(), nullptr);
+    session().touchUp(kMenuButton.x - 100, kMenuButton.y + 300);
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position().label, 1);
+}
+
+TEST_F(SessionTest, TheNoticeOfAnUnwrittenEpisodeTakesKeysAndGoesBackToItsList) {
+    for (Key key : {Key::Confirm, Key::Advance, Key::Back}) {
+        begin("flow", named());
+        tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第5話"});
+        ASSERT_TRUE(showing(ScreenKind::Notice));
+        session().press(key);
+        ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+        EXPECT_EQ(session().screen()->title, "カルヴォルン 本編 第1章");
+    }
 }
 
 }  // namespace
