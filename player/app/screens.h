@@ -21,6 +21,8 @@ struct Button {
     std::string note;          // a smaller second line
     bool enabled = true;
     bool highlighted = false;  // read already, or the choice made last time
+    std::string badge;         // a small mark in its corner: "既読", "しおり"
+    bool unwritten = false;    // an episode not written yet: drawn apart, still tappable
     int action = -1;
 };
 
