@@ -187,7 +187,7 @@ void ReaderSession::showNotice(const std::string& title, std::vector<std::string
     s.kind = ScreenKind::Notice;
     s.title = title;
     s.lines = std::move(lines);
-    s.buttons.push_back(makeButton(columnRects(1, 900, 400)[0], "OK", 0));
+    s.buttons.push_back(makeButton(columnRects(1, 800, 400)[0], "OK", 0));
     s.confirmAction = 0;
     s.backAction = 0;
     show(std::move(s), {std::move(then)});
@@ -198,7 +198,7 @@ void ReaderSession::showConfirm(const std::string& title, std::vector<std::strin
     s.kind = ScreenKind::Confirm;
     s.title = title;
     s.lines = std::move(lines);
-    auto rects = gridRects(2, 2, 760, 250, 104, 40);
+    auto rects = gridRects(2, 2, 700, 250, 104, 40);
     s.buttons.push_back(makeButton(rects[0], "はい", 0));
     s.buttons.push_back(makeButton(rects[1], "いいえ", 1));
     s.confirmAction = 0;

@@ -56,7 +56,10 @@ void ScreenPainter::draw(const app::Screen& screen) {
     } else {
         fillGradient(renderer_, kStage, kScreenTop, kScreenBottom);
         strokeRoundedRect(renderer_, Rect{20, 20, kStageWidth - 40, kStageHeight - 40}, 24, 2, kGold.withAlpha(110));
-        const double titleY = screen.kind == app::ScreenKind::Start ? 360 : 110;
+        // The start screen and the short ones (a question, a notice) stand in the middle.
+        const bool middle = screen.kind == app::ScreenKind::Start || screen.kind == app::ScreenKind::Confirm ||
+                            screen.kind == app::ScreenKind::Notice;
+        const double titleY = middle ? 360 : 110;
         text_.draw(screen.title, 44, kInk, kStageWidth / 2.0, titleY, Align::Centre, kStageWidth - 160);
         fillRect(renderer_, Rect{kStageWidth / 2.0 - 120, titleY + 70, 240, 2}, kGold);
         y = titleY + 100;
