@@ -193,6 +193,9 @@ private:
                 lastTick = SDL_GetTicks64();
             }
         }
+        // The window goes at once; what is left to close (the sound device above all)
+        // must not keep a closed reader on screen.
+        SDL_HideWindow(window_.window());
         voice_.stop();
         return 0;
     }
