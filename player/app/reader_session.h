@@ -113,6 +113,9 @@ private:
     void showSideChapters(const std::string& route, const std::string& series);
     void showChapter(const EpisodeId& first, Action back);
     void returnToList(const EpisodeId& near);
+    bool isWritten(const EpisodeId& episode) const;
+    bool chapterWritten(const EpisodeId& chapter) const;
+    std::string chapterReadNote(const EpisodeId& chapter) const;
 
     // Starts an episode from the list (asking the finale's version first).
     void chooseEpisode(const EpisodeId& episode);

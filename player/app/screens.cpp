@@ -65,11 +65,37 @@ std::string seriesName(const std::string& series) {
     return series;
 }
 
+std::string seriesTitle(const std::string& series) {
+    // What each side story is about, as its preview shows it; a series not listed has
+    // no title yet.
+    static const std::pair<const char*, const char*> kTitles[] = {
+        {"side3001", "眠れない夜"}, {"side3002", "二人の朝"},  {"side3003", "庭の馬は見ていた"},
+        {"side3004", "街へおでかけ"}, {"side3005", "贈り物の日"}, {"side3007", "花見の宴"},
+        {"side3008", "新年の便り"},
+    };
+    for (const auto& [name, title] : kTitles) {
+        if (series == name) return title;
+    }
+    return {};
+}
+
+std::string sideChapterCaption(const std::string& series, int chapter) {
+    if (chapter == 1) return "第1章 共通";
+    // In 3005 and 3006 ending chapter 2 ends with everyone, chapter 3 with the lead alone.
+    if (series == "side3005" || series == "side3006") {
+        return chapter == 2 ? "第2章 結末「みんなと」" : "第3章 結末「二人で」";
+    }
+    return chapter == 2 ? "第2章 結末・その一" : "第3章 結末・その二";
+}
+
 std::string describeEpisode(const EpisodeId& e) {
     if (e.route == "prologue") {
         return e.series == "main" ? "プロローグ" : "予告編 " + seriesName(e.series);
     }
     std::string text = leadName(e.route) + " " + seriesName(e.series);
+    if (std::string title = e.series == "main" ? "" : seriesTitle(e.series); !title.empty()) {
+        text += "「" + title + "」";
+    }
     if (chaptersInSeries(e.route, e.series) > 1) text += " 第" + std::to_string(e.chapter) + "章";
     if (episodesInChapter(e.route, e.series, e.chapter) > 1) text += " 第" + std::to_string(e.episode) + "話";
     return text;

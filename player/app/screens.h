@@ -68,6 +68,10 @@ int fieldAt(const Screen& screen, double x, double y);
 std::string leadName(const std::string& route);          // "カルヴォルン"
 std::string seriesName(const std::string& series);       // "本編", "外伝3005"
 std::string describeEpisode(const EpisodeId& episode);   // "カルヴォルン 本編 第1章 第5話"
+// A side story's short title, the same in every route ("贈り物の日"); empty where none is set.
+std::string seriesTitle(const std::string& series);
+// The chapters of a three-chapter side story: the common one and the two endings, told apart.
+std::string sideChapterCaption(const std::string& series, int chapter);
 
 // The lines of the error screen: what went wrong, as a reader would put it, and where.
 // `detail` is the engine's own wording, which goes to the log.

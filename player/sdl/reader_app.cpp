@@ -97,6 +97,9 @@ public:
         hooks.voice = &voice_;
         hooks.hasGlyph = [this](char32_t c) { return text_->hasGlyph(c); };
         hooks.log = logLine;
+        hooks.written = [this](const EpisodeId& e) {
+            return setup_.host().scriptExists(LabelAddress{e, 1, 1}.filePath() + kScriptExtension);
+        };
         if (options_.verbose) hooks.entered = [](const LabelAddress& at) { SDL_Log("label %s", at.toString().c_str()); };
         // A writer's look at one episode leaves the reader's own save alone.
         const bool keepSave = !options_.episode && haveStore_;

@@ -43,6 +43,9 @@ protected:
         hooks.voice = &voice_;
         hooks.log = [this](const std::string& line) { log_.push_back(line); };
         hooks.entered = [this](const LabelAddress& at) { entered_.push_back(at); };
+        hooks.written = [this](const EpisodeId& e) {
+            return setup_->host().scriptExists(LabelAddress{e, 1, 1}.filePath() + kScriptExtension);
+        };
         session_ = std::make_unique<ReaderSession>(engine(), store_.get(), hooks);
         engine().setListener(session_.get());
         engine().setDecider(session_.get());
@@ -556,6 +559,55 @@ TEST_F(SessionTest, StartingAnotherEpisodeAsksBeforeTheBookmarkMoves) {
     tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第4話"});
     EXPECT_EQ(session().screen(), nullptr);
     EXPECT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "main", 1, 4}));
+}
+
+// ---- The lists say what they hold ----------------------------------------------------
+
+TEST_F(SessionTest, TheListsMarkWhatIsReadTheBookmarkAndWhatIsNotWrittenYet) {
+    LoadedSave loaded = named(LabelAddress{EpisodeId{"kalvorn", "main", 1, 4}, 1, 1});
+    loaded.data.read = {"kalvorn/main/1/3", "kalvorn/main/1/2"};
+    begin("flow", loaded);
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語"});
+    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+    const int inChapter1 = episodesInChapter("kalvorn", "main", 1);
+    EXPECT_EQ(find("本編 第1章")->note, "既読 2/" + std::to_string(inChapter1));
+    EXPECT_EQ(find("本編 第1章")->badge, "しおり");
+    EXPECT_FALSE(find("本編 第1章")->unwritten);
+    EXPECT_TRUE(find("本編 第2章")->unwritten);
+    EXPECT_EQ(find("本編 第7章")->note.rfind("最終章・既読 0/", 0), 0u) << find("本編 第7章")->note;
+    EXPECT_FALSE(find("外伝3002")->unwritten);
+    EXPECT_TRUE(find("外伝3001")->unwritten);
+    EXPECT_EQ(find("外伝3005")->note, "全3章・贈り物の日");
+
+    tapButton("本編 第1章");
+    struct Mark {
+        const char* caption;
+        const char* badge;
+        bool highlighted;
+        bool unwritten;
+    };
+    const Mark marks[] = {
+        {"第1話", "", false, true},      // not in the fixture
+        {"第2話", "既読", true, false},
+        {"第3話", "既読", true, false},
+        {"第4話", "しおり", false, false},
+        {"第5話", "", false, true},
+    };
+    for (const Mark& m : marks) {
+        const Button* b = find(m.caption);
+        ASSERT_NE(b, nullptr) << m.caption;
+        EXPECT_EQ(b->badge, m.badge) << m.caption;
+        EXPECT_EQ(b->highlighted, m.highlighted) << m.caption;
+        EXPECT_EQ(b->unwritten, m.unwritten) << m.caption;
+    }
+    EXPECT_EQ(find("第5話")->note, "準備中");
+
+    // The two ending chapters of a three-chapter side story read differently.
+    tapButtons({"もどる", "外伝3005"});
+    const Screen* s = session().screen();
+    ASSERT_EQ(s->buttons.size(), 4u);
+    EXPECT_NE(s->buttons[1].caption, s->buttons[2].caption);
+    EXPECT_NE(s->buttons[1].caption.find("結末"), std::string::npos);
 }
 
 // ---- Navigation ------------------------------------------------------------------------
