@@ -1,6 +1,7 @@
 #include "app/reader_session.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/story_order.h"
 
@@ -117,6 +118,7 @@ void ReaderSession::touchDown(double x, double y) {
     }
     if (int f = fieldAt(*screen_, x, y); f >= 0) {
         for (std::size_t i = 0; i < screen_->fields.size(); ++i) screen_->fields[i].focused = static_cast<int>(i) == f;
+        placeCaret(screen_->fields[static_cast<std::size_t>(f)], x);
         ++revision_;
         return;
     }
@@ -159,12 +161,21 @@ void ReaderSession::press(Key key) {
     if (screen_->kind == ScreenKind::Names) {
         auto focused = std::find_if(screen_->fields.begin(), screen_->fields.end(),
                                     [](const TextField& f) { return f.focused; });
+        const auto index = static_cast<std::size_t>(focused - screen_->fields.begin());
         switch (key) {
             case Key::Confirm: confirmNames(); return;
             case Key::Erase:
                 if (focused != screen_->fields.end()) {
-                    focused->value = eraseLastCharacter(focused->value);
-                    screen_->message.clear();
+                    focused->value = eraseBefore(focused->value, focused->caret);
+                    fieldEdited(index, {});
+                }
+                return;
+            case Key::Left:
+            case Key::Right:
+                if (focused != screen_->fields.end()) {
+                    const std::size_t count = characterCount(focused->value);
+                    if (key == Key::Left && focused->caret > 0) --focused->caret;
+                    if (key == Key::Right && focused->caret < count) ++focused->caret;
                     ++revision_;
                 }
                 return;
@@ -204,14 +215,54 @@ void ReaderSession::type(const std::string& text) {
     for (std::size_t i = 0; i < screen_->fields.size(); ++i) {
         TextField& field = screen_->fields[i];
         if (!field.focused) continue;
-        NameEdit edit = typeIntoName(field.value, text, i == 0 ? NameField::Surname : NameField::GivenName,
-                                     hooks_.hasGlyph);
+        NameEdit edit = insertIntoName(field.value, field.caret, text,
+                                       i == 0 ? NameField::Surname : NameField::GivenName, hooks_.hasGlyph);
         field.value = edit.value;
-        screen_->message = edit.refusal;
-        screen_->messageIsProblem = !edit.refusal.empty();
-        ++revision_;
+        field.caret = edit.caret;
+        fieldEdited(i, edit.refusal);
         return;
     }
+}
+
+void ReaderSession::fieldEdited(std::size_t index, const std::string& refusal) {
+    if (!refusal.empty()) {
+        screen_->message = refusal;
+        screen_->messageIsProblem = true;
+        screen_->messageField = static_cast<int>(index);
+    } else if (screen_->messageField == static_cast<int>(index) &&
+               checkName(screen_->fields[index].value, index == 0 ? NameField::Surname : NameField::GivenName,
+                         hooks_.hasGlyph)
+                   .empty()) {
+        // The field the message was about is mended; a message about the other stays.
+        screen_->message.clear();
+        screen_->messageIsProblem = false;
+        screen_->messageField = -1;
+    }
+    ++revision_;
+}
+
+void ReaderSession::placeCaret(TextField& field, double x) const {
+    // The boundary between characters nearest the touch, as the field draws its text.
+    const double left = field.rect.x + kFieldTextInset;
+    const std::size_t count = characterCount(field.value);
+    auto width = [this](const std::string& text) {
+        if (hooks_.fieldTextWidth) return hooks_.fieldTextWidth(text);
+        std::vector<char32_t> chars;
+        decodeUtf8(text, chars);
+        double w = 0;
+        for (char32_t c : chars) w += c < 0x80 ? 18 : 36;
+        return w;
+    };
+    std::size_t best = 0;
+    double bestDistance = -1;
+    for (std::size_t n = 0; n <= count; ++n) {
+        const double distance = std::abs(left + width(firstCharacters(field.value, n)) - x);
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = n;
+            bestDistance = distance;
+        }
+    }
+    field.caret = best;
 }
 
 // ---- Starting the story -------------------------------------------------------------

@@ -25,7 +25,7 @@ public:
     virtual void stop() = 0;
 };
 
-enum class Key { Confirm, Advance, Back, Erase, NextField };
+enum class Key { Confirm, Advance, Back, Erase, NextField, Left, Right };
 
 // "finale:kalvorn", "final:kalvorn", "ending:kalvorn/side3005", "route".
 std::string decisionKey(DecisionKind kind, const EpisodeId& after);
@@ -40,6 +40,9 @@ public:
         // Whether an episode's entry label is there (the list shows the others apart);
         // unset: every episode is taken as written.
         std::function<bool(const EpisodeId&)> written;
+        // The drawn width of a name field's text, for placing the caret where it is
+        // tapped; unset: a full-width character 36, any ASCII one 18.
+        std::function<double(const std::string&)> fieldTextWidth;
     };
 
     // `store` may be null: nothing is written (a writer's look at one episode).
@@ -93,7 +96,11 @@ private:
     void runAction(int index);
 
     void showStart(const std::string& message, bool problem);
-    void showNames(Action then, Action back);
+    // `renaming`: reached from the menu, the screen says so.
+    void showNames(Action then, Action back, bool renaming = false);
+    // After an edit of field `index`: a message about it goes once the field is mended.
+    void fieldEdited(std::size_t index, const std::string& refusal);
+    void placeCaret(TextField& field, double x) const;
     // The menu over what is in view (the story or the route pick).
     void openMenu();
     void showMenu();

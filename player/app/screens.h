@@ -10,6 +10,9 @@
 
 namespace story::app {
 
+// Where a name field's text begins, from the field's left edge.
+inline constexpr double kFieldTextInset = 24;
+
 // The menu button, in the top right corner, clear of the message window and the options.
 inline constexpr Rect kMenuButton{636, 20, 64, 64};
 
@@ -31,6 +34,7 @@ struct TextField {
     std::string label;
     std::string value;
     bool focused = false;
+    std::size_t caret = 0;  // in characters
 };
 
 struct Screen {
@@ -39,6 +43,7 @@ struct Screen {
     std::vector<std::string> lines;  // under the title
     std::string message;             // a notice or a refusal; "\n" starts a new line
     bool messageIsProblem = false;
+    int messageField = -1;           // the field the message is about; it goes once that field is mended
     std::vector<TextField> fields;
     std::vector<Button> buttons;
     bool overStory = false;          // drawn over the story, which stays in view (dimmed)

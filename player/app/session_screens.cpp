@@ -77,20 +77,27 @@ void ReaderSession::withNames(Action then, Action back) {
     showNames(std::move(then), std::move(back));
 }
 
-void ReaderSession::showNames(Action then, Action back) {
+void ReaderSession::showNames(Action then, Action back, bool renaming) {
     namesThen_ = std::move(then);
     namesBack_ = std::move(back);
     Screen s;
     s.kind = ScreenKind::Names;
-    s.title = "お名前の入力";
-    s.lines = {"物語の主人公の姓と名を入れてください。", "それぞれ全角4文字（半角8文字）までです。"};
+    if (renaming) {
+        s.title = "名前を変える";
+        s.lines = {"主人公の新しい姓と名を入れてください。", "それぞれ全角4文字（半角8文字）までです。"};
+    } else {
+        s.title = "お名前の入力";
+        s.lines = {"物語の主人公の姓と名を入れてください。", "それぞれ全角4文字（半角8文字）までです。"};
+    }
     TextField surname{Rect{110, 420, 500, 96}, "姓", engine_.surname(), true};
     TextField given{Rect{110, 590, 500, 96}, "名", engine_.givenName(), false};
     if (surname.value.empty()) surname.value = data_.surname;
     if (given.value.empty()) given.value = data_.givenName;
+    surname.caret = characterCount(surname.value);
+    given.caret = characterCount(given.value);
     s.fields = {surname, given};
     auto rects = columnRects(2, 800, 400, 96);
-    s.buttons.push_back(makeButton(rects[0], "決定", 0));
+    s.buttons.push_back(makeButton(rects[0], renaming ? "変更する" : "決定", 0));
     std::vector<Action> actions{[this] { confirmNames(); }};
     if (namesBack_) {
         s.buttons.push_back(makeButton(rects[1], "もどる", 1));
@@ -106,11 +113,14 @@ void ReaderSession::confirmNames() {
     if (!screen_ || screen_->kind != ScreenKind::Names || screen_->fields.size() != 2) return;
     const std::string surname = trimName(screen_->fields[0].value);
     const std::string given = trimName(screen_->fields[1].value);
-    std::string problem = checkName(screen_->fields[0].value, NameField::Surname, hooks_.hasGlyph);
-    if (problem.empty()) problem = checkName(screen_->fields[1].value, NameField::GivenName, hooks_.hasGlyph);
-    if (!problem.empty()) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::string problem = checkName(screen_->fields[i].value, i == 0 ? NameField::Surname : NameField::GivenName,
+                                        hooks_.hasGlyph);
+        if (problem.empty()) continue;
         screen_->message = problem;
         screen_->messageIsProblem = true;
+        screen_->messageField = static_cast<int>(i);
+        for (std::size_t k = 0; k < 2; ++k) screen_->fields[k].focused = k == i;
         ++revision_;
         return;
     }
@@ -164,16 +174,21 @@ void ReaderSession::showMenu() {
             const std::pair<std::string, std::string> before{engine_.surname(), engine_.givenName()};
             showNames(
                 [this, before] {
-                    // The text in view holds the old names: the label starts again with the new ones.
                     const bool changed = before != std::pair{engine_.surname(), engine_.givenName()};
-                    if (changed && engine_.flowState() == FlowState::InEpisode) {
-                        resume(engine_.position());
-                    } else {
-                        Action close = menuClose_;
+                    Action close = menuClose_;
+                    if (!changed) {
                         close();
+                        return;
                     }
+                    // The text in view holds the old names: the label starts again with the new ones.
+                    Action then = close;
+                    if (engine_.flowState() == FlowState::InEpisode) then = [this] { resume(engine_.position()); };
+                    showNotice("名前を変えました",
+                               {"「" + before.first + " " + before.second + "」から「" + engine_.surname() + " " +
+                                engine_.givenName() + "」に変えました。"},
+                               then);
                 },
-                [this] { showMenu(); });
+                [this] { showMenu(); }, true);
         },
         [this] {
             if (hooks_.voice) hooks_.voice->stop();

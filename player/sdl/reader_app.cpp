@@ -97,6 +97,7 @@ public:
         hooks.voice = &voice_;
         hooks.hasGlyph = [this](char32_t c) { return text_->hasGlyph(c); };
         hooks.log = logLine;
+        hooks.fieldTextWidth = [this](const std::string& text) { return text_->width(text, 36); };
         hooks.written = [this](const EpisodeId& e) {
             return setup_.host().scriptExists(LabelAddress{e, 1, 1}.filePath() + kScriptExtension);
         };
@@ -295,7 +296,10 @@ private:
                 session_->type(e.text.text);
                 return true;
             case SDL_KEYDOWN: {
-                if (e.key.repeat && e.key.keysym.sym != SDLK_BACKSPACE) return true;
+                if (e.key.repeat && e.key.keysym.sym != SDLK_BACKSPACE && e.key.keysym.sym != SDLK_LEFT &&
+                    e.key.keysym.sym != SDLK_RIGHT) {
+                    return true;
+                }
                 const bool typing = session_->wantsText();
                 switch (e.key.keysym.sym) {
                     case SDLK_ESCAPE: pressKey(app::Key::Back); break;
@@ -305,6 +309,8 @@ private:
                         if (!typing) pressKey(app::Key::Advance);
                         break;
                     case SDLK_BACKSPACE: session_->press(app::Key::Erase); break;
+                    case SDLK_LEFT: session_->press(app::Key::Left); break;
+                    case SDLK_RIGHT: session_->press(app::Key::Right); break;
                     case SDLK_TAB:
                         session_->press(app::Key::NextField);
                         placeTextInput();

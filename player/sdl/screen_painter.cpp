@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/name_rules.h"
+
 namespace story::sdl {
 
 namespace {
@@ -112,8 +114,11 @@ void ScreenPainter::drawField(const app::TextField& f) {
     fillRoundedRect(renderer_, f.rect, 14, kFieldFill);
     if (f.focused) strokeRoundedRect(renderer_, f.rect, 14, 4, kGold);
     const double top = f.rect.y + (f.rect.h - text_.lineHeight(36)) / 2;
-    const double w = text_.draw(f.value, 36, kFieldInk, f.rect.x + 24, top, Align::Left, f.rect.w - 48);
-    if (f.focused) fillRect(renderer_, Rect{f.rect.x + 28 + w, f.rect.y + 22, 3, f.rect.h - 44}, kFieldInk);
+    text_.draw(f.value, 36, kFieldInk, f.rect.x + app::kFieldTextInset, top, Align::Left, f.rect.w - 48);
+    if (f.focused) {
+        const double w = text_.width(app::firstCharacters(f.value, f.caret), 36);
+        fillRect(renderer_, Rect{f.rect.x + app::kFieldTextInset + w + 1, f.rect.y + 22, 3, f.rect.h - 44}, kFieldInk);
+    }
 }
 
 void ScreenPainter::drawMenuMark() {

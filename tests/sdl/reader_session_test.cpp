@@ -137,11 +137,16 @@ TEST_F(SessionTest, NewNamesFromTheMenuShowInTheTextInView) {
     session().press(Key::Back);
     tapButton("名前を変える");
     ASSERT_EQ(session().screen()->kind, ScreenKind::Names);
+    EXPECT_EQ(session().screen()->title, "名前を変える");
     session().press(Key::Erase);
     session().press(Key::Erase);
     session().type("佐藤");
-    tapButton("決定");
+    tapButton("変更する");
 
+    // The change is confirmed before the story comes back.
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->lines.at(0), "「鈴木 花子」から「佐藤 花子」に変えました。");
+    tapButton("OK");
     EXPECT_EQ(session().screen(), nullptr);
     EXPECT_EQ(engine().position(), (LabelAddress{EpisodeId{"kalvorn", "main", 1, 1}, 1, 1}));
     EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
@@ -153,7 +158,7 @@ TEST_F(SessionTest, NewNamesFromTheMenuShowInTheTextInView) {
     const std::size_t labelsEntered = entered_.size();
     session().press(Key::Back);
     tapButton("名前を変える");
-    tapButton("決定");
+    tapButton("変更する");
     EXPECT_EQ(session().screen(), nullptr);
     EXPECT_EQ(entered_.size(), labelsEntered);
     EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
@@ -559,6 +564,55 @@ TEST_F(SessionTest, StartingAnotherEpisodeAsksBeforeTheBookmarkMoves) {
     tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第4話"});
     EXPECT_EQ(session().screen(), nullptr);
     EXPECT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "main", 1, 4}));
+}
+
+// ---- Name entry ---------------------------------------------------------------------
+
+TEST_F(SessionTest, TheCaretMovesAndTypingGoesWhereItStands) {
+    begin("stage");
+    tapButton("はじめから読む");
+    session().type("鈴木");
+    session().press(Key::Left);
+    session().press(Key::Left);
+    session().type("佐");  // before both
+    EXPECT_EQ(session().screen()->fields[0].value, "佐鈴木");
+    session().press(Key::Right);
+    session().press(Key::Erase);  // the character before the caret: 鈴
+    EXPECT_EQ(session().screen()->fields[0].value, "佐木");
+    EXPECT_EQ(session().screen()->fields[0].caret, 1u);
+    session().press(Key::Right);
+    session().press(Key::Right);  // no further than the end
+    EXPECT_EQ(session().screen()->fields[0].caret, 2u);
+
+    // A tap in the field puts the caret at the nearest boundary (36 a character here).
+    const Rect r = session().screen()->fields[0].rect;
+    session().tap(r.x + kFieldTextInset + 40, r.y + r.h / 2);
+    EXPECT_EQ(session().screen()->fields[0].caret, 1u);
+    session().type("々");
+    EXPECT_EQ(session().screen()->fields[0].value, "佐々木");
+}
+
+TEST_F(SessionTest, AMessageGoesOnlyWhenItsOwnFieldIsMended) {
+    begin("stage");
+    tapButton("はじめから読む");
+    session().type("鈴木");
+    tapButton("決定");  // the given name is empty
+    ASSERT_TRUE(session().screen()->messageIsProblem);
+    EXPECT_EQ(session().screen()->messageField, 1);
+    EXPECT_TRUE(session().screen()->fields[1].focused);
+
+    // Editing the surname leaves the message about the given name standing.
+    session().press(Key::NextField);
+    session().type("子");
+    session().press(Key::Erase);
+    EXPECT_FALSE(session().screen()->message.empty());
+
+    session().press(Key::NextField);
+    session().type("\u3000");  // blanks only: still empty
+    EXPECT_FALSE(session().screen()->message.empty());
+    session().press(Key::Erase);
+    session().type("花子");
+    EXPECT_TRUE(session().screen()->message.empty());
 }
 
 // ---- The lists say what they hold ----------------------------------------------------
