@@ -90,7 +90,9 @@ std::string sideChapterCaption(const std::string& series, int chapter) {
 
 std::string describeEpisode(const EpisodeId& e) {
     if (e.route == "prologue") {
-        return e.series == "main" ? "プロローグ" : "予告編 " + seriesName(e.series);
+        if (e.series == "main") return "プロローグ";
+        const std::string title = seriesTitle(e.series);
+        return "予告編 " + seriesName(e.series) + (title.empty() ? "" : "「" + title + "」");
     }
     std::string text = leadName(e.route) + " " + seriesName(e.series);
     if (std::string title = e.series == "main" ? "" : seriesTitle(e.series); !title.empty()) {
