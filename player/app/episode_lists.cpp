@@ -70,7 +70,8 @@ void ReaderSession::showPreviews() {
     std::vector<Action> actions;
     for (std::size_t i = 0; i < series.size(); ++i) {
         const EpisodeId e{"prologue", series[i], 1, 1};
-        Button b = makeButton(rects[i], seriesName(series[i]) + "の予告", static_cast<int>(i), seriesTitle(series[i]));
+        Button b = makeButton(rects[i], seriesName(series[i]) + "の予告", static_cast<int>(i),
+                              titleOfSeries("prologue", series[i]));
         markEpisode(b, e, data_, isWritten(e));
         s.buttons.push_back(b);
         actions.push_back([this, e] { chooseEpisode(e); });
@@ -98,6 +99,19 @@ bool ReaderSession::chapterWritten(const EpisodeId& chapter) const {
         if (isWritten(EpisodeId{chapter.route, chapter.series, chapter.chapter, n})) return true;
     }
     return false;
+}
+
+std::string ReaderSession::episodeTitle(const EpisodeId& episode) const {
+    return hooks_.titles ? hooks_.titles->episode(episode) : std::string();
+}
+
+std::string ReaderSession::titleOfSeries(const std::string& route, const std::string& series) const {
+    return hooks_.titles ? hooks_.titles->series(route, series) : seriesTitle(series);
+}
+
+std::string ReaderSession::describeWithTitle(const EpisodeId& episode) const {
+    const std::string title = episodeTitle(episode);
+    return describeEpisode(episode) + (title.empty() ? "" : "「" + title + "」");
 }
 
 bool ReaderSession::isWritten(const EpisodeId& episode) const { return !hooks_.written || hooks_.written(episode); }
@@ -130,7 +144,7 @@ void ReaderSession::showRoute(const std::string& route) {
     for (const auto& name : series) {
         if (name == "main") continue;
         const EpisodeId first{route, name, 1, 1};
-        Button b = makeButton(rects[at++], seriesName(name), static_cast<int>(actions.size()), seriesTitle(name));
+        Button b = makeButton(rects[at++], seriesName(name), static_cast<int>(actions.size()), titleOfSeries(route, name));
         if (chaptersInSeries(route, name) > 1) {
             b.note = b.note.empty() ? "全3章" : "全3章・" + b.note;
             bool any = false;
@@ -159,7 +173,7 @@ void ReaderSession::showSideChapters(const std::string& route, const std::string
     Screen s;
     s.kind = ScreenKind::EpisodeList;
     s.title = leadName(route) + " " + seriesName(series);
-    if (std::string title = seriesTitle(series); !title.empty()) s.lines = {title};
+    if (std::string title = titleOfSeries(route, series); !title.empty()) s.lines = {title};
     auto rects = columnRects(3, 300, 560, 110, 22);
     std::vector<Action> actions;
     for (int chapter = 1; chapter <= 3; ++chapter) {
@@ -196,9 +210,9 @@ void ReaderSession::showChapter(const EpisodeId& first, Action back) {
         EpisodeId e = chapter;
         e.episode = n;
         Button b = makeButton(rects[static_cast<std::size_t>(n - 1)], "第" + std::to_string(n) + "話", n - 1,
-                              isFinale(e) ? "二つの版" : "");
+                              isFinale(e) ? "二つの版" : episodeTitle(e));
         markEpisode(b, e, data_, isWritten(e));
-        if (b.unwritten && b.note.empty()) b.note = "準備中";
+        if (b.unwritten) b.note = "準備中";
         s.buttons.push_back(b);
         actions.push_back([this, e] { chooseEpisode(e); });
     }

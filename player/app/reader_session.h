@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/episode_titles.h"
 #include "app/name_rules.h"
 #include "app/save_file.h"
 #include "app/screens.h"
@@ -43,6 +44,8 @@ public:
         // The drawn width of a name field's text, for placing the caret where it is
         // tapped; unset: a full-width character 36, any ASCII one 18.
         std::function<double(const std::string&)> fieldTextWidth;
+        // Titles of episodes and series beyond the built-in ones; may be null.
+        const EpisodeTitles* titles = nullptr;
     };
 
     // `store` may be null: nothing is written (a writer's look at one episode).
@@ -123,6 +126,10 @@ private:
     bool isWritten(const EpisodeId& episode) const;
     bool chapterWritten(const EpisodeId& chapter) const;
     std::string chapterReadNote(const EpisodeId& chapter) const;
+    std::string episodeTitle(const EpisodeId& episode) const;
+    std::string titleOfSeries(const std::string& route, const std::string& series) const;
+    // describeEpisode() with the episode's own title, where one is known.
+    std::string describeWithTitle(const EpisodeId& episode) const;
 
     // Starts an episode from the list (asking the finale's version first).
     void chooseEpisode(const EpisodeId& episode);

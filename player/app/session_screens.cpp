@@ -40,7 +40,7 @@ void ReaderSession::showStart(const std::string& message, bool problem) {
     auto rects = columnRects(3, 640, 560, 112);
     s.buttons.push_back(makeButton(rects[0], "はじめから読む", 0));
     Button resumeButton = makeButton(rects[1], "つづきから読む", 1,
-                                     data_.position ? describeEpisode(data_.position->episode) : "しおりはまだありません");
+                                     data_.position ? describeWithTitle(data_.position->episode) : "しおりはまだありません");
     resumeButton.enabled = data_.position.has_value();
     s.buttons.push_back(resumeButton);
     s.buttons.push_back(makeButton(rects[2], "エピソードを選ぶ", 2));

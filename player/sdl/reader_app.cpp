@@ -98,6 +98,11 @@ public:
         hooks.hasGlyph = [this](char32_t c) { return text_->hasGlyph(c); };
         hooks.log = logLine;
         hooks.fieldTextWidth = [this](const std::string& text) { return text_->width(text, 36); };
+        // Titles beside the scripts, where a writer's tool has left them.
+        std::vector<std::string> titleProblems;
+        titles_.load(std::filesystem::path(options_.scripts) / "titles.tsv", &titleProblems);
+        for (const auto& problem : titleProblems) logLine(problem);
+        hooks.titles = &titles_;
         hooks.written = [this](const EpisodeId& e) {
             return setup_.host().scriptExists(LabelAddress{e, 1, 1}.filePath() + kScriptExtension);
         };
@@ -334,6 +339,7 @@ private:
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<ScreenPainter> screens_;
+    app::EpisodeTitles titles_;
     std::unique_ptr<app::ReaderSession> session_;
     Uint64 tapAt_ = 0;
     std::uint64_t trimmedAtLoads_ = 0;

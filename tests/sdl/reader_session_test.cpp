@@ -43,6 +43,7 @@ protected:
         hooks.voice = &voice_;
         hooks.log = [this](const std::string& line) { log_.push_back(line); };
         hooks.entered = [this](const LabelAddress& at) { entered_.push_back(at); };
+        hooks.titles = &titles_;
         hooks.written = [this](const EpisodeId& e) {
             return setup_->host().scriptExists(LabelAddress{e, 1, 1}.filePath() + kScriptExtension);
         };
@@ -99,6 +100,7 @@ protected:
     SilentVoice voice_;
     std::vector<std::string> log_;
     std::vector<LabelAddress> entered_;
+    EpisodeTitles titles_;
 };
 
 TEST_F(SessionTest, TheMenuButtonOpensTheMenuAndIsNoStoryTap) {
@@ -620,6 +622,7 @@ TEST_F(SessionTest, AMessageGoesOnlyWhenItsOwnFieldIsMended) {
 TEST_F(SessionTest, TheListsMarkWhatIsReadTheBookmarkAndWhatIsNotWrittenYet) {
     LoadedSave loaded = named(LabelAddress{EpisodeId{"kalvorn", "main", 1, 4}, 1, 1});
     loaded.data.read = {"kalvorn/main/1/3", "kalvorn/main/1/2"};
+    titles_.read("kalvorn/main/1/3\t迷う道\nkalvorn/main/1/4\t声\n");
     begin("flow", loaded);
     tapButtons({"エピソードを選ぶ", "カルヴォルンの物語"});
     ASSERT_TRUE(showing(ScreenKind::EpisodeList));
@@ -655,6 +658,11 @@ TEST_F(SessionTest, TheListsMarkWhatIsReadTheBookmarkAndWhatIsNotWrittenYet) {
         EXPECT_EQ(b->unwritten, m.unwritten) << m.caption;
     }
     EXPECT_EQ(find("第5話")->note, "準備中");
+    EXPECT_EQ(find("第3話")->note, "迷う道");  // from the titles beside the scripts
+    tapButtons({"もどる", "もどる", "もどる"});
+    ASSERT_TRUE(showing(ScreenKind::Start));
+    EXPECT_EQ(find("つづきから読む")->note, "カルヴォルン 本編 第1章 第4話「声」");
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章"});
 
     // The two ending chapters of a three-chapter side story read differently.
     tapButtons({"もどる", "外伝3005"});
