@@ -282,8 +282,13 @@ TEST_F(SessionTest, AFaultyLabelShowsItsAddressAndLeadsBackToTheEpisodeList) {
     bool named = false;
     for (const auto& line : s->lines) named = named || line.find("kalvorn/main/1/2/1/2") != std::string::npos;
     EXPECT_TRUE(named);
+    // The reader reads what went wrong in Japanese; the engine's own wording is for the log.
+    const std::string detail = engine().errorMessage();
+    ASSERT_FALSE(detail.empty());
+    for (const auto& line : s->lines) EXPECT_EQ(line.find(detail), std::string::npos) << line;
     ASSERT_FALSE(log_.empty());
     EXPECT_NE(log_.back().find("kalvorn/main/1/2/1/2"), std::string::npos);
+    EXPECT_NE(log_.back().find(detail), std::string::npos);
 
     tapButton("OK");
     ASSERT_NE(session().screen(), nullptr);
