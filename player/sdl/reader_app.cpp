@@ -24,6 +24,7 @@
 #include "sdl/letterbox.h"
 #include "sdl/painter.h"
 #include "sdl/picture_cache.h"
+#include "sdl/screen_painter.h"
 #include "sdl/text_renderer.h"
 #include "sdl/voice_player.h"
 #include "sdl/window.h"
@@ -90,11 +91,21 @@ public:
         }
         pictures_ = std::make_unique<PictureCache>(window_.canvas(), options_.assets, kPictureBudget, logLine);
         painter_ = std::make_unique<Painter>(window_.canvas(), *text_, *pictures_);
+        screens_ = std::make_unique<ScreenPainter>(window_.canvas(), *text_);
 
         app::ReaderSession::Hooks hooks;
         hooks.voice = &voice_;
         hooks.hasGlyph = [this](char32_t c) { return text_->hasGlyph(c); };
         hooks.log = logLine;
+        hooks.fieldTextWidth = [this](const std::string& text) { return text_->width(text, 36); };
+        // Titles beside the scripts, where a writer's tool has left them.
+        std::vector<std::string> titleProblems;
+        titles_.load(std::filesystem::path(options_.scripts) / "titles.tsv", &titleProblems);
+        for (const auto& problem : titleProblems) logLine(problem);
+        hooks.titles = &titles_;
+        hooks.written = [this](const EpisodeId& e) {
+            return setup_.host().scriptExists(LabelAddress{e, 1, 1}.filePath() + kScriptExtension);
+        };
         if (options_.verbose) hooks.entered = [](const LabelAddress& at) { SDL_Log("label %s", at.toString().c_str()); };
         // A writer's look at one episode leaves the reader's own save alone.
         const bool keepSave = !options_.episode && haveStore_;
@@ -191,6 +202,9 @@ private:
                 lastTick = SDL_GetTicks64();
             }
         }
+        // The window goes at once; what is left to close (the sound device above all)
+        // must not keep a closed reader on screen.
+        SDL_HideWindow(window_.window());
         voice_.stop();
         return 0;
     }
@@ -198,7 +212,7 @@ private:
     void draw() {
         const app::Screen* screen = session_->screen();
         if (session_->storyInView()) painter_->drawStory(setup_.engine().snapshot(), screen == nullptr);
-        if (screen) painter_->drawScreen(*screen);
+        if (screen) screens_->draw(*screen);
         window_.present();
     }
 
@@ -224,10 +238,27 @@ private:
         }
     }
 
-    void tap(double x, double y) {
-        tapAt_ = SDL_GetTicks64();
-        session_->tap(x, y);
+    // A touch or a click, down or up, in logical units. --verbose times it to the frame
+    // it brings, if it brings one.
+    void touch(double x, double y, bool down) {
+        Engine& engine = setup_.engine();
+        const std::uint64_t engineBefore = engine.revision(), sessionBefore = session_->revision();
+        const Uint64 at = SDL_GetTicks64();
+        if (down) {
+            session_->touchDown(x, y);
+        } else {
+            session_->touchUp(x, y);
+        }
+        if (engine.revision() != engineBefore || session_->revision() != sessionBefore) tapAt_ = at;
         if (session_->wantsText()) placeTextInput();
+    }
+
+    // A key that acts as a tap, timed as one.
+    void pressKey(app::Key key) {
+        const std::uint64_t engineBefore = setup_.engine().revision(), sessionBefore = session_->revision();
+        const Uint64 at = SDL_GetTicks64();
+        session_->press(key);
+        if (setup_.engine().revision() != engineBefore || session_->revision() != sessionBefore) tapAt_ = at;
     }
 
     // False when the reader closes the window.
@@ -249,41 +280,42 @@ private:
             case SDL_RENDER_TARGETS_RESET:
                 exposed = true;
                 return true;
-            case SDL_MOUSEBUTTONDOWN: {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
                 if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return true;
                 double x = 0, y = 0;
                 window_.letterbox().toLogical(e.button.x, e.button.y, x, y);
-                tap(x, y);
+                touch(x, y, e.type == SDL_MOUSEBUTTONDOWN);
                 return true;
             }
-            case SDL_FINGERDOWN: {
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP: {
                 int ow = 0, oh = 0;
                 window_.outputSize(ow, oh);
                 double x = 0, y = 0;
                 window_.letterbox().fractionToLogical(e.tfinger.x, e.tfinger.y, ow, oh, x, y);
-                tap(x, y);
+                touch(x, y, e.type == SDL_FINGERDOWN);
                 return true;
             }
             case SDL_TEXTINPUT:
                 session_->type(e.text.text);
                 return true;
             case SDL_KEYDOWN: {
-                if (e.key.repeat && e.key.keysym.sym != SDLK_BACKSPACE) return true;
+                if (e.key.repeat && e.key.keysym.sym != SDLK_BACKSPACE && e.key.keysym.sym != SDLK_LEFT &&
+                    e.key.keysym.sym != SDLK_RIGHT) {
+                    return true;
+                }
                 const bool typing = session_->wantsText();
                 switch (e.key.keysym.sym) {
-                    case SDLK_ESCAPE: session_->press(app::Key::Back); break;
+                    case SDLK_ESCAPE: pressKey(app::Key::Back); break;
                     case SDLK_RETURN:
-                    case SDLK_KP_ENTER:
-                        tapAt_ = SDL_GetTicks64();
-                        session_->press(app::Key::Confirm);
-                        break;
+                    case SDLK_KP_ENTER: pressKey(app::Key::Confirm); break;
                     case SDLK_SPACE:
-                        if (!typing) {
-                            tapAt_ = SDL_GetTicks64();
-                            session_->press(app::Key::Advance);
-                        }
+                        if (!typing) pressKey(app::Key::Advance);
                         break;
                     case SDLK_BACKSPACE: session_->press(app::Key::Erase); break;
+                    case SDLK_LEFT: session_->press(app::Key::Left); break;
+                    case SDLK_RIGHT: session_->press(app::Key::Right); break;
                     case SDLK_TAB:
                         session_->press(app::Key::NextField);
                         placeTextInput();
@@ -306,6 +338,8 @@ private:
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<Painter> painter_;
+    std::unique_ptr<ScreenPainter> screens_;
+    app::EpisodeTitles titles_;
     std::unique_ptr<app::ReaderSession> session_;
     Uint64 tapAt_ = 0;
     std::uint64_t trimmedAtLoads_ = 0;
