@@ -29,7 +29,34 @@ std::string escapeRawLineFeeds(const std::string& text) {
     return out;
 }
 
+bool nestsDeeperThan(const std::string& text, int most) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > most) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 Result<std::vector<std::string>> decodeStringArray(const std::string& text) {
+    if (nestsDeeperThan(text, kMostJsonNesting)) {
+        return Error{"the command list nests deeper than " + std::to_string(kMostJsonNesting) + " levels"};
+    }
     auto json = nlohmann::json::parse(escapeRawLineFeeds(text), nullptr, false);
     if (json.is_discarded()) return Error{"the command list is not valid JSON"};
     if (!json.is_array()) return Error{"the command list is not a JSON array"};
