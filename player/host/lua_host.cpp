@@ -1,11 +1,14 @@
 #include "host/lua_host.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 extern "C" {
 #include <lauxlib.h>
@@ -203,17 +206,39 @@ bool LuaHost::folderHoldsScripts(const std::string& folder) const {
 }
 
 Status LuaHost::runScript(const std::string& file) {
-    const auto path = std::filesystem::path(folder_) / file;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > limits_.scriptBytes) {
-        return Error{"the label script is larger than " + sizeText(limits_.scriptBytes)};
+    const std::string path = (std::filesystem::path(folder_) / file).string();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Error{"cannot open " + file};
+    struct stat info {};
+    std::string text;
+    bool tooLarge = false;
+    bool readFailed = ::fstat(fd, &info) != 0;
+    if (!readFailed && static_cast<std::size_t>(info.st_size) > limits_.scriptBytes) {
+        tooLarge = true;
+    } else if (!readFailed) {
+        // Read to the end, never past the bound, whatever the size said.
+        text.resize(static_cast<std::size_t>(info.st_size) + 1);
+        std::size_t got = 0;
+        while (true) {
+            if (got == text.size()) {
+                if (text.size() > limits_.scriptBytes) {
+                    tooLarge = true;
+                    break;
+                }
+                text.resize(std::min(text.size() * 2, limits_.scriptBytes + 1));
+            }
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) readFailed = true;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        text.resize(got);
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Error{"cannot open " + file};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runChunk(text.str(), file);
+    ::close(fd);
+    if (tooLarge) return Error{"the label script is larger than " + sizeText(limits_.scriptBytes)};
+    if (readFailed) return Error{"cannot read " + file};
+    return runChunk(text, file);
 }
 
 Status LuaHost::runText(const std::string& text, const std::string& chunkName) {
