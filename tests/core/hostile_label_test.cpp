@@ -221,6 +221,9 @@ TEST(HostileLabel, UntilThatIsNeverReachedFailsTheRun) {
 }
 
 TEST(HostileLabel, AStoryThatLoopsStopsAtTheLabelLimit) {
+#ifdef STORY_SANITIZED
+    GTEST_SKIP() << "200,000 labels take minutes under the sanitizers; the plain build plays them";
+#endif
     ScriptFolder f;
     const std::string e = "kalvorn/main/1/6";
     Script one, two;
