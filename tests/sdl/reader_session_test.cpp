@@ -417,7 +417,7 @@ TEST_F(SessionTest, AFinaleVersionPickedFromTheListIsAFullScreenWithABackButton)
 
 // Off until the engine drops a shown choice when a new episode starts: the screens
 // draw only the engine's own options, so the fix lies there.
-TEST_F(SessionTest, DISABLED_AChoiceLeftThroughTheMenuIsNotDrawnOverTheNextEpisode) {
+TEST_F(SessionTest, AChoiceLeftThroughTheMenuIsNotDrawnOverTheNextEpisode) {
     begin("flow", named(), EpisodeId{"kalvorn", "main", 1, 3});
     tapStory();
     ASSERT_EQ(engine().snapshot().options.size(), 3u);
