@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct108.jpg","chara/qk_03ca_lg_r.png","chara/qk_03_f2_lg_r.png","chara/qk_01ca_lg_l.png","chara/qk_01_f1_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('カルヴォルン');","MES('二日分の給金だ。三人分、そっくりお前に預\nける。');","KWA();","NAM('オルラヴィン');","MES('食べるものも着るものも、全部君に出しても\nらってきたからね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('だめです、受け取れません！\u3000皆さんが汗水\nたらして稼いだお金なのに。');","KWA();","EEN('label3');"] ]]
+function story_1100040010()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040010()

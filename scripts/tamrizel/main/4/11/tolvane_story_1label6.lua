@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct108.jpg","chara/qk_04cc_up.png","chara/qk_04_f20c_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('では、なぜ封筒を受け取った時、あのような\n顔をなさったのです。');","KWA();","NAM('タムリゼル');","MES('嬉しさより、申し訳なさが勝っている顔でし\nた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……どうして、わかるんですか？');","KWA();","CSK('2');","EEN('NULL');"] ]]
+function story_1100040011()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040011()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t7.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","BLK('0','0','0');","NAM('$OWNER');","NAR('その時、部屋の戸が、こつこつと叩かれた。');","KWA();","EEN('NULL');"] ]]
+function story_1100040022()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040022()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_03ca_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAME？\u3000顔色が悪いよ。何かあったのか\nい？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('大丈夫です。少し、疲れただけなので。');","KWA();","NAM('$OWNER');","NAR('オルラヴィンさんの優しい声に、かえって胸\nが詰まった。');","KWA();","EEN('label7');"] ]]
+function story_1100040022()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040022()

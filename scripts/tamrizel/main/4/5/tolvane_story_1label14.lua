@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('卓袱台の上のおにぎりは、いつの間にか最後\nの一つになっていた。');","KWA();","EEN('NULL');"] ]]
+function story_1100040005()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040005()

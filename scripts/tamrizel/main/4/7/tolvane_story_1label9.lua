@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g48_s010_t1.jpg","chara/qk_04cc_up.png","chara/qk_04_f4c_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('稽古なら、庭でも足ります。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('確かに……。');","KWA();","NAM('タムリゼル');","MES('それに、私だけが知らされていない。それが\nどうにも気にかかるのです。');","KWA();","EEN('label10');"] ]]
+function story_1100040007()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040007()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g43_s005_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('夜の九時。原稿を編集長の机に置いて、私は\nようやく大きく息をついた。');","KWA();","NAM('$OWNER');","NAR('書き付けに並んだ几帳面な字を、もう一度眺\nめる。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(あの夜、タムリゼルさんはこう言ってくれ\nたっけ)');","KWA();","FOU('0','0','0');","EEN('label9');"] ]]
+function story_1100040008()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040008()
