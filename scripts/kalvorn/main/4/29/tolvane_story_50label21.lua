@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_01_e2_3.jpg"],"sounds":["sound/qk_01_04_14.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('お前だ。');","KWA();","STO('0');","EEN('label22');"] ]]
+function story_1100040029()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040029()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t5.jpg","chara/qk_03e_lg_r.png","chara/qk_03_f5_lg_r.png","chara/qk_02e_lg_l.png","chara/qk_02_f8_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('畑より寿司だ、寿司！\u3000なあ、もう食ってい\nいだろ？');","KWA();","NAM('オルラヴィン');","MES('乾杯が先だよ、セスマイア。');","KWA();","NAM('セスマイア');","MES('ちぇっ。さっきから、お預けばっかりじゃね\nえか。');","KWA();","EEN('label5');"] ]]
+function story_1100040030()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040030()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t5.jpg","chara/qk_02e_lg_r.png","chara/qk_02_f8_lg_r.png","chara/qk_03e_lg_l.png","chara/qk_03_f1_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('おいタムリゼル！\u3000何の冗談だ、そりゃあ！');","KWA();","NAM('オルラヴィン');","MES('セスマイア、動いちゃだめだ。……タムリゼ\nルは、本気だよ。');","KWA();","NAM('セスマイア');","MES('本気って、お前……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(どうして……いったい、何が起きてるの？)');","KWA();","EEN('label11');"] ]]
+function story_1100040031()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040031()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_01ca_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('カルヴォルン');","MES('戻ったか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('カルヴォルンさん……その服……！');","KWA();","NAM('$OWNER');","NAR('玄関で私を出迎えたカルヴォルンさんは、見\n慣れない今どきの服に身を包んでいた。');","KWA();","EEN('label5');"] ]]
+function story_1100050012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050012()

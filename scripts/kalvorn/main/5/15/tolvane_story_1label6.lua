@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g43_s005_t1.jpg","chara/qk_d_zembrot_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SWA('1');","NAM('ゼンブロート');","MES('読者はがきが三通も届いたの。この欄にして\nは快挙よ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('三通も……！\u3000ありがとうございます！');","KWA();","FOU('0','0','0');","EEN('label7');"] ]]
+function story_1100050015()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050015()

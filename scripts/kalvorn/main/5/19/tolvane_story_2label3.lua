@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g04_s004_t3.jpg","chara/qk_01bb_up.png","chara/qk_01_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('この箱は、いつ乗っても揺れが心地よい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('眠そうですね。');","KWA();","NAM('カルヴォルン');","MES('眠くなどない。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ふふ。はい、はい。');","KWA();","EEN('label4');"] ]]
+function story_1100050019()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050019()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t5.jpg","chara/qk_04e_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('我らは殿の家臣です。殿の城を捨てて、何が\n家臣ですか。');","KWA();","NAM('タムリゼル');","MES('この世で名を上げたところで、殿がお喜びに\nなるとお思いか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('タムリゼルさん、お願いです。もうやめてく\nださい……！');","KWA();","EEN('label7');"] ]]
+function story_1100050002()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050002()

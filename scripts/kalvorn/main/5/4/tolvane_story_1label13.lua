@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t5.jpg","chara/qk_01ea_lg_r.png","chara/qk_01_f4_lg_r.png","chara/qk_04e_lg_l.png","chara/qk_04_f20_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('家主殿、お退きください。これは、我らの掟\nです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('掟なんて、知りません……！');","KWA();","EEN('label14');"] ]]
+function story_1100050004()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050004()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t5.jpg","chara/qk_04ea_up.png","chara/qk_04_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('この髪に懸けて、揺らぎの正体を必ず突き止\nめてみせます。');","KWA();","EEN('label3');"] ]]
+function story_1100050006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050006()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g19_s001_t1.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('……セスマイア、あそこのお店、看板が出た\nよ。');","KWA();","FOU('0','0','0');","EEN('label10');"] ]]
+function story_1100050008()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050008()
