@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04cc_up.png","chara/qk_04_f4c_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('あの男が背負っているものは、あなたが思う\nより、ずっと重い。');","KWA();","NAM('タムリゼル');","MES('家の名も、過去も。');","KWA();","NAM('タムリゼル');","MES('……それだけは、覚えておきなさい。');","KWA();","FOU('0','0','0');","EEN('label4');"] ]]
+function story_1100040017()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040017()

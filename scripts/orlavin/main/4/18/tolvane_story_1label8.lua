@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03ca_up.png","chara/qk_03_f19_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('責めているんじゃないよ。');","KWA();","NAM('オルラヴィン');","MES('ただ、ここでは話しにくいよね。皆も、そろ\nそろ帰ってくるし。');","KWA();","NAM('$OWNER');","NAR('玄関のほうから、セスマイアさんたちのにぎ\nやかな声が聞こえてきた。');","KWA();","EEN('label9');"] ]]
+function story_1100040018()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040018()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s044_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('ふと、いつかテレビで聞いた言葉がよみがえ\nる。');","KWA();","NAM('$OWNER');","NAR('『人を好きになるのは、どうしようもないこ\nと』');","KWA();","NAM('$OWNER');","NAR('あれは彼の言葉だったのか、ずっと昔に聞い\nた誰かの言葉だったのか。');","KWA();","NAM('$OWNER');","NAR('私はそっと、目を閉じた。');","KWA();","FOU('0','0','0');","EEN('label5');"] ]]
+function story_1100040020()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040020()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t4.jpg","chara/qk_01ca_up.png","chara/qk_01_f7_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('話しただけで、世が変わるものか。');","KWA();","NAM('カルヴォルン');","MES('だが、確かめる値打ちはある。皆、明日から\n手分けして調べよ。よいな。');","KWA();","EEN('label7');"] ]]
+function story_1100050011()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050011()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t4.jpg","chara/qk_03ca_lg_r.png","chara/qk_03_f1_lg_r.png","chara/qk_02ca_lg_l.png","chara/qk_02_f4_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('オルラヴィン');","MES('どうしたの、セスマイア。改まって。');","KWA();","NAM('セスマイア');","MES('とぼけんな。お前、何か隠してるだろ。');","KWA();","NAM('オルラヴィン');","MES('隠してる？\u3000何のことかな。');","KWA();","NAM('セスマイア');","MES('家主さんの部屋の話をしてから、ずっと変だ\nぜ。');","KWA();","EEN('label14');"] ]]
+function story_1100050013()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050013()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s070_t1.jpg","chara/qk_02ca_up.png","chara/qk_02_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('……そっか。');","KWA();","NAM('セスマイア');","MES('なあ。オルラヴィンの奴、ここ何日か様子が\n変じゃねえか。');","KWA();","EEN('label8');"] ]]
+function story_1100050013()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050013()

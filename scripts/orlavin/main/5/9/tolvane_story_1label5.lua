@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s016_t1.jpg","chara/qk_05ba_up.png","chara/qk_05_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('今夜、君の家に行くよ。皆さんにも集まって\nもらおう。');","KWA();","NAM('榊');","MES('それまでは、できるだけ普段どおりにしてい\nて。');","KWA();","FOU('0','0','0');","EEN('label6');"] ]]
+function story_1100050009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050009()
