@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg","chara/qk_01e_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('カルヴォルンさん！？\u3000いつの間に……。');","KWA();","NAM('カルヴォルン');","MES('今来たところだ。セスマイアが、台所で家主\nが何か企んでおると騒いでおってな。');","KWA();","EEN('label8');"] ]]
+function story_3300500010005()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500010005()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg","chara/qk_01e_up.png","chara/qk_01_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('ならん。また倒れたら何とする。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('今夜は、ちゃんと寝ます。明日は無理しませ\nん。約束します。');","KWA();","EEN('label5');"] ]]
+function story_3300500010009()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500010009()

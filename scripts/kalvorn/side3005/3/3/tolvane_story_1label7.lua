@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('いつ食える。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('冷やして固めるので、明日のお昼には。');","KWA();","NAM('カルヴォルン');","MES('待ち遠しいな。……昼まで、寝られぬやもし\nれん。');","KWA();","EEN('NULL');"] ]]
+function story_3300500030003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500030003()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('盗んでなどおらん。今日は家来として、主に\n仕えに来ただけだ。');","KWA();","NAM('$OWNER');","NAR('カルヴォルンさんは、悪びれた様子もなく胸\nを張る。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(そこ、胸を張るところじゃないと思う)');","KWA();","EEN('label10');"] ]]
+function story_3300600010003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600010003()

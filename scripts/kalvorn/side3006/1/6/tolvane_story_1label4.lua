@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g18_s012_t1.jpg","chara/qk_01c_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('……ほう。$FIRSTNAME、お前もそう思うか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え？\u3000い、今のは一般論というか……！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(自分で言って、恥ずかしくなってきた)');","KWA();","EEN('label5');"] ]]
+function story_3300600010006()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600010006()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g12_s001_t1.jpg","chara/qk_01c_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('軍師殿が、からくりの品を並べた階があると\n言っておった。まずはそこだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('家電売り場ですね。……って、カルヴォルン\nさん、待ってください！');","KWA();","FOU('0','0','0');","EEN('label4');"] ]]
+function story_3300600010008()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600010008()
