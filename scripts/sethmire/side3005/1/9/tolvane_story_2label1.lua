@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg","chara/qk_02e_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('よし、朝まで待つ。男に二言はねえ。');","KWA();","NAM('セスマイア');","MES('その代わり、明日の朝は一番に俺のとこへ来\nいよ。');","KWA();","EEN('label2');"] ]]
+function story_3300500010009()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500010009()

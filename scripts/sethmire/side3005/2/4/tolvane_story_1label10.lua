@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('硬すぎたハートのチョコは、その日の午後、\nみんなで溶かして飲んだ。');","KWA();","NAM('$OWNER');","NAR('少しだけ苦くて、とびきり甘い、五人のバレ\nンタインデーだった。');","KWA();","FOU('0','0','0');","EEN('NULL');"] ]]
+function story_3300500020004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500020004()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('いち、に、さん、し……ほら、腰が高えぞ！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('は、はい……！');","KWA();","NAM('$OWNER');","NAR('木陰では、馬がのんびりと草をはみながら、\nこちらを眺めている。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(なんだか、笑われてる気がする……)');","KWA();","EEN('label2');"] ]]
+function story_3300600010004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600010004()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('大げさなもんか。$FIRSTNAMEちゃんの作るもん\nは、みんなうまいんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(本気で言ってくれてるんだ)');","KWA();","NAM('セスマイア');","MES('毎日食ってる俺が言うんだ。間違いねえよ。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+function story_3300600010004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600010004()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s139_t1.jpg","chara/qk_02c_up.png","chara/qk_02_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('おう。$FIRSTNAMEちゃんへのお返しを探しに来\nたんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('セ、セスマイアさん……！');","KWA();","EEN('label11');"] ]]
+function story_3300600010007()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600010007()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g04_s019_t2.jpg","chara/qk_02c_sup.png","chara/qk_02_f6_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('……でも、君がこんなにそばにいると、なん\nか落ち着かねえ。');","KWA();","NAM('セスマイア');","MES('な、なんでもねえ。忘れてくれ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ふふ。もう、聞こえちゃいました。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+function story_3300600010009()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600010009()
