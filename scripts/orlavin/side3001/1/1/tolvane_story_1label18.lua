@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t7.jpg","chara/qk_03e_up.png","chara/qk_03_f20_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('(しまった。起こしちゃったかな)');","KWA();","NAM('$OWNER');","NAR('慌てて息をひそめたが、もう遅い。暗がりで\n$FIRSTNAMEの目がゆっくり開いていく。');","KWA();","EEN('label19');"] ]]
+function story_3300100010003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300100010003()
