@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s039_t2.jpg","chara/qk_01c_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('船でも、その飛ぶからくりでもよい。俺はい\nずれ、海の向こうの国々も見て回る。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('いいですね。きっと、楽しいですよ。');","KWA();","EEN('label6');"] ]]
+function story_3300600030002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600030002()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s039_t2.jpg","chara/qk_01c_up.png","chara/qk_01_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$OWNER');","NAR('顔を上げると、カルヴォルンさんはどこか落\nち着かない様子で、こちらを見ていた。');","KWA();","EEN('label6');"] ]]
+function story_3300600030004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600030004()
