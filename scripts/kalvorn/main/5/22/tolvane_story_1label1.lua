@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t6.jpg","chara/qk_04cc_up.png","chara/qk_04_f4c_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('家主殿。夜分に申し訳ありません。');","KWA();","NAM('タムリゼル');","MES('少し、よろしいでしょうか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('タムリゼルさん？\u3000どうぞ、中へ入ってくだ\nさい。');","KWA();","NAM('タムリゼル');","MES('いえ、ここで結構です。');","KWA();","EEN('label2');"] ]]
+function story_1100050022()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050022()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t6.jpg","chara/qk_04cc_up.png","chara/qk_04_f4c_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('そこで、お願いがあります。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('お願い……？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('私にできることなら。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(タムリゼルさんから頼みごとなんて、珍し\nい)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('何ですか？');","KWA();","EEN('label5');"] ]]
+function story_1100050022()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050022()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g55_s005_t2.jpg","chara/qk_01bb_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('苦手なものなど、ない。');","KWA();","NAM('カルヴォルン');","MES('……いや。一つだけある。');","KWA();","NAM('$OWNER');","NAR('カルヴォルンさんは、手にしていたグラスを\n卓に置いた。');","KWA();","NAM('カルヴォルン');","MES('お前が、俺の目の届かぬ場所で泣くことだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え……。');","KWA();","EEN('label11');"] ]]
+function story_1100050025()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050025()

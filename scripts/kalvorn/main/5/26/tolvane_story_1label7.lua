@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g55_s005_t2.jpg","chara/qk_01bb_sup.png","chara/qk_01_f1_sup.png"],"sounds":["sound/qk_01_05_03.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('今宵は、逃がさぬぞ。');","KWA();","STO('0');","EEN('label8');"] ]]
+function story_1100050026()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050026()
