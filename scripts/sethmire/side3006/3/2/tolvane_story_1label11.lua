@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s052_t1.jpg","chara/qk_02c_sup.png","chara/qk_02_f8_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(まさか、ここから……？)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ま、待ってください。ここから、跳ぶんです\nか！？');","KWA();","NAM('セスマイア');","MES('ひと跳びだって言ったろ？');","KWA();","EEN('label12');"] ]]
+function story_3300600030002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600030002()

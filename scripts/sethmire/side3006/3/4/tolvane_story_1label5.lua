@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t4.jpg","chara/qk_02c_up.png","chara/qk_02_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('お、悪い。落としちまった。');","KWA();","NAM('$OWNER');","NAR('床に落ちた雑誌を拾い上げたセスマイアさん\nが、開いたページに目を留めた。');","KWA();","EEN('label6');"] ]]
+function story_3300600030004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600030004()
