@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct108.jpg","chara/qk_01ba_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('宴を仕切るのも、あやつだ。一週間、各地を\n駆け回って、客を集めてきおった。');","KWA();","EEN('label6');"] ]]
+function story_1100050011()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050011()
