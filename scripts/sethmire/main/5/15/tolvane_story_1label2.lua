@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g30_s003_t1.jpg","chara/qk_04ea_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('滅びです。あなたも、我らも、あなたを信じ\nた者たちも。');","KWA();","NAM('タムリゼル');","MES('どうか、この道をお捨てください。伏してお\n願い申し上げます。');","KWA();","EEN('label3');"] ]]
+function story_1100050015()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050015()
