@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct222.jpg","chara/qk_02ca_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('仲直りの印に……指切り、もう一回してもい\nいですか。');","KWA();","NAM('$OWNER');","NAR('差し出した小指に、セスマイアさんは目を丸\nくした。');","KWA();","EEN('label6');"] ]]
+function story_1100060011()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060011()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t6.jpg","chara/qk_02ca_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(私も、一緒に行けたらいいのに)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(でも、私がついて行ったら、この人の足手\nまといになる)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(言えない……)');","KWA();","CSK('2');","EEN('NULL');"] ]]
+function story_1100060013()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060013()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t6.jpg","chara/qk_02ca_up.png","chara/qk_02_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('……$FIRSTNAME。何か言ってくれよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(何か、言わなきゃ)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(でも、何を言っても、この人は行ってしま\nう)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……いつ、決めたんですか。');","KWA();","EEN('NULL');"] ]]
+function story_1100060013()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060013()

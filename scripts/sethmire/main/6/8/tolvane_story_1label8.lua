@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s028_t4.jpg","chara/qk_05ba_up.png","chara/qk_05_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('榊');","MES('さて。そろそろ戻らないと、昼休みが終わっ\nてしまう。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('今日は、ありがとうございました。');","KWA();","EEN('label9');"] ]]
+function story_1100060008()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060008()
