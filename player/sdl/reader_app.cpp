@@ -130,29 +130,38 @@ private:
                 effectStart_ = SDL_GetTicks64();
                 effectFrames_ = 0;
                 effectDrawMs_ = 0;
+                effectPaintMs_ = 0;
+                effectMostMs_ = 0;
+                const Snapshot& shown = engine.snapshot();
+                effectName_ = shown.impact >= 0 ? "impact" : shown.scrolling ? "scroll" : "fade";
             }
             if (!animating && effectStart_) {
                 if (options_.verbose && effectFrames_ > 0) {
                     const double ms = static_cast<double>(SDL_GetTicks64() - effectStart_);
-                    SDL_Log("effect: %d frames in %.0f ms (%.1f a second), %.1f ms to draw each", effectFrames_, ms,
-                            effectFrames_ * 1000.0 / std::max(ms, 1.0), effectDrawMs_ / effectFrames_);
+                    SDL_Log("effect: %s, %d frames in %.0f ms (%.1f a second), %.2f ms to draw each (%.2f painting), "
+                            "at most %.2f",
+                            effectName_, effectFrames_, ms, effectFrames_ * 1000.0 / std::max(ms, 1.0),
+                            effectDrawMs_ / effectFrames_, effectPaintMs_ / effectFrames_, effectMostMs_);
                 }
                 effectStart_ = 0;
             }
             if (exposed || animating || engine.revision() != drawnEngine || session_->revision() != drawnSession) {
                 const Uint64 drawStart = SDL_GetPerformanceCounter();
-                draw();
+                const double paintMs = draw();
                 if (animating) {
+                    const double drawMs = msSince(drawStart);
                     ++effectFrames_;
-                    effectDrawMs_ += static_cast<double>(SDL_GetPerformanceCounter() - drawStart) * 1000.0 /
-                                     static_cast<double>(SDL_GetPerformanceFrequency());
+                    effectDrawMs_ += drawMs;
+                    effectPaintMs_ += paintMs;
+                    effectMostMs_ = std::max(effectMostMs_, drawMs);
                 }
                 drawnEngine = engine.revision();
                 drawnSession = session_->revision();
                 exposed = false;
                 if (tapAt_ && options_.verbose) {
-                    SDL_Log("frame on screen %llu ms after the tap",
-                            static_cast<unsigned long long>(SDL_GetTicks64() - tapAt_));
+                    SDL_Log("frame on screen %.2f ms after the tap, %llu pictures decoded%s", msSince(tapAt_),
+                            static_cast<unsigned long long>(pictures_->loads() - loadsAtTap_),
+                            tapAtWait_ ? "" : " (the tap came during an effect)");
                 }
                 tapAt_ = 0;
                 releaseDecodeBuffers();
@@ -195,11 +204,15 @@ private:
         return 0;
     }
 
-    void draw() {
+    // Returns the time spent painting, in ms (the rest is showing it in the window).
+    double draw() {
+        const Uint64 start = SDL_GetPerformanceCounter();
         const app::Screen* screen = session_->screen();
         if (session_->storyInView()) painter_->drawStory(setup_.engine().snapshot(), screen == nullptr);
         if (screen) painter_->drawScreen(*screen);
+        const double painted = msSince(start);
         window_.present();
+        return painted;
     }
 
     // A picture is decoded through buffers of megabytes that live a moment; glibc keeps
@@ -224,8 +237,20 @@ private:
         }
     }
 
+    static double msSince(Uint64 counter) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - counter) * 1000.0 /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    // For --verbose: the time from this input to the frame that answers it.
+    void markTap() {
+        tapAt_ = SDL_GetPerformanceCounter();
+        loadsAtTap_ = pictures_->loads();
+        tapAtWait_ = !setup_.engine().animating();
+    }
+
     void tap(double x, double y) {
-        tapAt_ = SDL_GetTicks64();
+        markTap();
         session_->tap(x, y);
         if (session_->wantsText()) placeTextInput();
     }
@@ -274,12 +299,12 @@ private:
                     case SDLK_ESCAPE: session_->press(app::Key::Back); break;
                     case SDLK_RETURN:
                     case SDLK_KP_ENTER:
-                        tapAt_ = SDL_GetTicks64();
+                        markTap();
                         session_->press(app::Key::Confirm);
                         break;
                     case SDLK_SPACE:
                         if (!typing) {
-                            tapAt_ = SDL_GetTicks64();
+                            markTap();
                             session_->press(app::Key::Advance);
                         }
                         break;
@@ -307,12 +332,17 @@ private:
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<app::ReaderSession> session_;
-    Uint64 tapAt_ = 0;
+    Uint64 tapAt_ = 0;  // performance counter
+    std::uint64_t loadsAtTap_ = 0;
+    bool tapAtWait_ = false;
     std::uint64_t trimmedAtLoads_ = 0;
     // For --verbose: how an effect ran.
     Uint64 effectStart_ = 0;
     int effectFrames_ = 0;
     double effectDrawMs_ = 0;
+    double effectPaintMs_ = 0;
+    double effectMostMs_ = 0;
+    const char* effectName_ = "";
 };
 
 }  // namespace
