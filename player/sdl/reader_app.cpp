@@ -13,13 +13,16 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <memory>
 #include <string>
 
 #include "app/reader_options.h"
 #include "app/reader_session.h"
 #include "app/save_file.h"
+#include "core/next_labels.h"
 #include "sdl/font.h"
 #include "sdl/letterbox.h"
 #include "sdl/painter.h"
@@ -89,6 +92,7 @@ public:
             return 1;
         }
         pictures_ = std::make_unique<PictureCache>(window_.canvas(), options_.assets, kPictureBudget, logLine);
+        prefetchEvent_ = SDL_RegisterEvents(1);
         painter_ = std::make_unique<Painter>(window_.canvas(), *text_, *pictures_);
 
         app::ReaderSession::Hooks hooks;
@@ -166,6 +170,7 @@ private:
                 tapAt_ = 0;
                 releaseDecodeBuffers();
             }
+            prefetchNext();
             if (session_->wantsText() != textInput) {
                 textInput = session_->wantsText();
                 if (textInput) {
@@ -215,13 +220,39 @@ private:
         return painted;
     }
 
+    // At a tap wait or a choice, the pictures of the labels that can come next are
+    // decoded on the cache's own thread, so that the tap draws them from memory. Only
+    // pictures: nothing of the next label is run or staged before its script runs.
+    void prefetchNext() {
+        Engine& engine = setup_.engine();
+        if (engine.runnerState() != RunnerState::Suspended || engine.animating()) return;
+        if (engine.waitKind() != WaitKind::Tap && engine.waitKind() != WaitKind::Pick) return;
+        if (prefetchedFor_ && *prefetchedFor_ == engine.position()) return;
+        prefetchedFor_ = engine.position();
+        const std::string folder = options_.scripts;
+        auto read = [&folder](const std::string& file) -> std::optional<std::string> {
+            std::ifstream in(std::filesystem::path(folder) / file, std::ios::binary);
+            if (!in) return std::nullopt;
+            std::ostringstream text;
+            text << in.rdbuf();
+            return text.str();
+        };
+        const Uint32 type = prefetchEvent_;
+        pictures_->prefetch(picturesAfter(engine.position(), read), [type] {
+            SDL_Event e{};
+            e.type = type;
+            SDL_PushEvent(&e);
+        });
+    }
+
     // A picture is decoded through buffers of megabytes that live a moment; glibc keeps
     // what they took in its heap, resident, for the next picture. Once a frame that
     // brought new pictures is on screen, that room goes back to the system.
     void releaseDecodeBuffers() {
 #ifdef __GLIBC__
-        if (pictures_->loads() == trimmedAtLoads_) return;
-        trimmedAtLoads_ = pictures_->loads();
+        const std::uint64_t decoded = pictures_->loads() + pictures_->prefetched();
+        if (decoded == trimmedAtLoads_) return;
+        trimmedAtLoads_ = decoded;
         malloc_trim(0);
 #endif
     }
@@ -259,6 +290,12 @@ private:
     bool handle(const SDL_Event& e, bool& exposed) {
         if (voice_.owns(e)) {
             if (voice_.handle(e)) setup_.engine().clipFinished();
+            return true;
+        }
+        if (e.type == prefetchEvent_ && prefetchEvent_ != static_cast<Uint32>(-1)) {
+            // Decoded ahead: onto the renderer now, while the reader still reads.
+            pictures_->takePrefetched();
+            if (!pictures_->prefetching()) releaseDecodeBuffers();
             return true;
         }
         switch (e.type) {
@@ -336,6 +373,8 @@ private:
     std::uint64_t loadsAtTap_ = 0;
     bool tapAtWait_ = false;
     std::uint64_t trimmedAtLoads_ = 0;
+    Uint32 prefetchEvent_ = static_cast<Uint32>(-1);
+    std::optional<LabelAddress> prefetchedFor_;
     // For --verbose: how an effect ran.
     Uint64 effectStart_ = 0;
     int effectFrames_ = 0;
