@@ -32,36 +32,110 @@ Colour darker(Colour c, double f) {
 const Rect kStage{0, 0, kStageWidth, kStageHeight};
 const Rect kInset{130, 330, 460, 560};
 
+// The impact effect moves the nodes at most this far either way.
+constexpr int kShakeMost = 22;
+constexpr int kShakeRoom = kShakeMost + 2;
+
+bool sameNode(const NodeView& a, const NodeView& b) { return a.path == b.path && a.x == b.x && a.y == b.y; }
+
+bool sameStage(const StageView& a, const StageView& b) {
+    for (std::size_t i = 0; i < a.nodes.size(); ++i) {
+        if (!sameNode(a.nodes[i], b.nodes[i])) return false;
+    }
+    return true;
+}
+
+bool sameWindow(const WindowView& a, const WindowView& b) {
+    return a.visible == b.visible && a.hasText == b.hasText && a.narration == b.narration && a.plate == b.plate &&
+           a.lines == b.lines && a.awaitingTap == b.awaitingTap;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, TextRenderer& text, PictureCache& pictures)
     : renderer_(renderer), text_(text), pictures_(pictures) {}
 
+Painter::~Painter() {
+    if (nodesLayer_) SDL_DestroyTexture(nodesLayer_);
+    if (stillLayer_) SDL_DestroyTexture(stillLayer_);
+}
+
 // ---- The story ----------------------------------------------------------------------
 
 void Painter::drawStory(const Snapshot& s, bool menuButton) {
     pictures_.beginFrame();
-    fillRect(renderer_, kStage, Colour{0, 0, 0, 255});
 
     // The impact effect: a short shake that dies away, with a flash at its start.
     double shake = 0;
     double flash = 0;
     if (s.impact >= 0) {
         const double t = std::clamp(s.impact, 0.0, 1.0);
-        shake = std::round(22 * (1 - t) * std::sin(t * 2 * kPi * 4));
+        shake = std::round(kShakeMost * (1 - t) * std::sin(t * 2 * kPi * 4));
         flash = t < 0.2 ? 0.55 * (1 - t / 0.2) : 0;
     }
-    // Parents first, each face over its body, the second slot over the first.
-    static const int kOrder[6] = {0, 1, 2, 4, 3, 5};
-    for (int i : kOrder) drawNode(s.stage.nodes[static_cast<std::size_t>(i)], shake);
-    if (flash > 0) fillRect(renderer_, kStage, Colour{255, 255, 255, static_cast<Uint8>(flash * 255)});
+    Layer layer = Layer::None;
+    if (composing_ && s.impact >= 0) {
+        layer = Layer::Nodes;
+    } else if (composing_ && s.darkness > 0 && s.darkness < 1) {
+        layer = Layer::Still;
+    }
+    if (layer != Layer::None && !compose(layer, s)) layer = Layer::None;
 
-    drawWindow(s.window);
-    if (!s.options.empty()) drawOptions(s.options);
+    if (layer == Layer::Still) {
+        SDL_RenderCopy(renderer_, stillLayer_, nullptr, nullptr);
+    } else {
+        if (layer == Layer::Nodes) {
+            const SDL_Rect from{kShakeRoom - static_cast<int>(shake), 0, kStageWidth, kStageHeight};
+            SDL_RenderCopy(renderer_, nodesLayer_, &from, nullptr);
+        } else {
+            fillRect(renderer_, kStage, Colour{0, 0, 0, 255});
+            drawNodes(s.stage, shake);
+        }
+        if (flash > 0) fillRect(renderer_, kStage, Colour{255, 255, 255, static_cast<Uint8>(flash * 255)});
+        drawWindow(s.window);
+        if (!s.options.empty()) drawOptions(s.options);
+    }
     if (s.darkness > 0) {
         fillRect(renderer_, kStage, Colour{0, 0, 0, static_cast<Uint8>(std::lround(std::clamp(s.darkness, 0.0, 1.0) * 255))});
     }
     if (menuButton) drawMenuButton();
+}
+
+void Painter::drawNodes(const StageView& stage, double dx) {
+    // Parents first, each face over its body, the second slot over the first.
+    static const int kOrder[6] = {0, 1, 2, 4, 3, 5};
+    for (int i : kOrder) drawNode(stage.nodes[static_cast<std::size_t>(i)], dx);
+}
+
+bool Painter::compose(Layer layer, const Snapshot& s) {
+    SDL_Texture*& texture = layer == Layer::Nodes ? nodesLayer_ : stillLayer_;
+    const bool same = held_ == layer && sameStage(heldFor_.stage, s.stage) &&
+                      (layer == Layer::Nodes || (sameWindow(heldFor_.window, s.window) && heldFor_.options == s.options));
+    if (same && texture) {
+        // The pictures are not drawn this frame, but they are still on screen.
+        for (const auto& node : s.stage.nodes) pictures_.get(node.path);
+        return true;
+    }
+    const int width = layer == Layer::Nodes ? kStageWidth + 2 * kShakeRoom : kStageWidth;
+    if (!texture) {
+        texture = SDL_CreateTexture(renderer_, kStageFormat, SDL_TEXTUREACCESS_TARGET, width, kStageHeight);
+        if (!texture) return false;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) return false;
+    fillRect(renderer_, Rect{0, 0, static_cast<double>(width), kStageHeight}, Colour{0, 0, 0, 255});
+    if (layer == Layer::Nodes) {
+        drawNodes(s.stage, kShakeRoom);
+    } else {
+        drawNodes(s.stage, 0);
+        drawWindow(s.window);
+        if (!s.options.empty()) drawOptions(s.options);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    held_ = layer;
+    heldFor_ = s;
+    ++compositions_;
+    return true;
 }
 
 void Painter::drawNode(const NodeView& node, double dx) {

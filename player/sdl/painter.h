@@ -27,13 +27,26 @@ inline constexpr Uint32 kStageFormat = SDL_PIXELFORMAT_ARGB8888;
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, TextRenderer& text, PictureCache& pictures);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     // The story as the snapshot has it; `menuButton` adds the corner button.
     void drawStory(const Snapshot& snapshot, bool menuButton);
     // One of the player's screens (over the story when it says so: draw the story first).
     void drawScreen(const app::Screen& screen);
+    // Off: every frame draws every layer (for comparing the two ways, pixel for pixel).
+    void setComposing(bool on) { composing_ = on; }
+    // Times the still layers were drawn into a composed frame (for tests).
+    int compositions() const { return compositions_; }
 
 private:
+    // During a fade the stage, the window and the options stand still, and during the
+    // impact effect the nodes do (they only shake): those are drawn once into a frame
+    // of their own, which each frame of the effect copies, darkened or moved.
+    enum class Layer { None, Nodes, Still };
+    bool compose(Layer layer, const Snapshot& s);
+    void drawNodes(const StageView& stage, double dx);
     void drawNode(const NodeView& node, double dx);
     void drawStandIn(const StandIn& standIn, double dx, double dy);
     void drawFigure(const StandIn& standIn, double dx, double dy);
@@ -47,6 +60,12 @@ private:
     SDL_Renderer* renderer_;
     TextRenderer& text_;
     PictureCache& pictures_;
+    bool composing_ = true;
+    SDL_Texture* nodesLayer_ = nullptr;  // the nodes, with room to shake on either side
+    SDL_Texture* stillLayer_ = nullptr;  // the nodes, the window and the options
+    Layer held_ = Layer::None;           // which layer holds what `heldFor_` shows
+    Snapshot heldFor_;
+    int compositions_ = 0;
 };
 
 }  // namespace story::sdl
