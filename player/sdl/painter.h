@@ -26,7 +26,10 @@ inline constexpr Uint32 kStageFormat = SDL_PIXELFORMAT_ARGB8888;
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, TextRenderer& text, PictureCache& pictures);
+    // `frame` is the surface `renderer` draws on (a software renderer's), in
+    // kStageFormat; with it, the effects copy and darken a composed frame straight
+    // into it. Without it every frame draws every layer.
+    Painter(SDL_Renderer* renderer, TextRenderer& text, PictureCache& pictures, SDL_Surface* frame = nullptr);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -46,6 +49,7 @@ private:
     // of their own, which each frame of the effect copies, darkened or moved.
     enum class Layer { None, Nodes, Still };
     bool compose(Layer layer, const Snapshot& s);
+    void dropLayer();
     void drawNodes(const StageView& stage, double dx);
     void drawNode(const NodeView& node, double dx);
     void drawStandIn(const StandIn& standIn, double dx, double dy);
@@ -60,10 +64,12 @@ private:
     SDL_Renderer* renderer_;
     TextRenderer& text_;
     PictureCache& pictures_;
+    SDL_Surface* frame_;
     bool composing_ = true;
-    SDL_Texture* nodesLayer_ = nullptr;  // the nodes, with room to shake on either side
-    SDL_Texture* stillLayer_ = nullptr;  // the nodes, the window and the options
-    Layer held_ = Layer::None;           // which layer holds what `heldFor_` shows
+    // The composed frame, with room to shake on either side (a still frame uses the
+    // left part); kept only while an effect runs.
+    SDL_Surface* layer_ = nullptr;
+    Layer held_ = Layer::None;  // what `layer_` holds, drawn from `heldFor_`
     Snapshot heldFor_;
     int compositions_ = 0;
 };

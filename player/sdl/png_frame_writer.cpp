@@ -119,7 +119,7 @@ bool PngFrameWriter::start(const std::string& assetFolder) {
         painter_.reset();
         // The trace already reports each missing file once.
         pictures_ = std::make_unique<PictureCache>(renderer_, assetFolder, kPictureBudget);
-        painter_ = std::make_unique<Painter>(renderer_, *text_, *pictures_);
+        painter_ = std::make_unique<Painter>(renderer_, *text_, *pictures_, surface_);
     }
     return true;
 }

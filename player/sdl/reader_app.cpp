@@ -93,7 +93,7 @@ public:
         }
         pictures_ = std::make_unique<PictureCache>(window_.canvas(), options_.assets, kPictureBudget, logLine);
         prefetchEvent_ = SDL_RegisterEvents(1);
-        painter_ = std::make_unique<Painter>(window_.canvas(), *text_, *pictures_);
+        painter_ = std::make_unique<Painter>(window_.canvas(), *text_, *pictures_, window_.stage());
 
         app::ReaderSession::Hooks hooks;
         hooks.voice = &voice_;

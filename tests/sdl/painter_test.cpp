@@ -88,8 +88,8 @@ TEST_F(PainterTest, EffectFramesFromTheComposedLayerMatchFramesDrawnWhole) {
     TextRenderer composedText(composedCanvas.renderer, face), wholeText(wholeCanvas.renderer, face);
     PictureCache composedPictures(composedCanvas.renderer, dir_.string(), 64 << 20);
     PictureCache wholePictures(wholeCanvas.renderer, dir_.string(), 64 << 20);
-    Painter composed(composedCanvas.renderer, composedText, composedPictures);
-    Painter whole(wholeCanvas.renderer, wholeText, wholePictures);
+    Painter composed(composedCanvas.renderer, composedText, composedPictures, composedCanvas.surface);
+    Painter whole(wholeCanvas.renderer, wholeText, wholePictures, wholeCanvas.surface);
     whole.setComposing(false);
 
     struct Step {
@@ -124,7 +124,7 @@ TEST_F(PainterTest, AChangedStageIsComposedAgain) {
     Canvas canvas;
     TextRenderer text(canvas.renderer, FontFace{});
     PictureCache pictures(canvas.renderer, dir_.string(), 64 << 20);
-    Painter painter(canvas.renderer, text, pictures);
+    Painter painter(canvas.renderer, text, pictures, canvas.surface);
     Snapshot s = stage();
     s.darkness = 0.5;
     painter.drawStory(s, false);
