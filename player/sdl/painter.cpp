@@ -163,19 +163,31 @@ bool Painter::compose(Layer layer, const Snapshot& s) {
     const int width = kStageWidth + 2 * kShakeRoom;
     if (!layer_) layer_ = SDL_CreateRGBSurfaceWithFormat(0, width, kStageHeight, 32, kStageFormat);
     if (!layer_) return false;
-    // Drawn by the renderer on a target of its own, then read back once.
+    if (layer == Layer::Still) {
+        // Drawn where it shows, then kept: the still frame is the stage-sized frame itself.
+        fillRect(renderer_, kStage, Colour{0, 0, 0, 255});
+        drawNodes(s.stage, 0);
+        drawWindow(s.window);
+        if (!s.options.empty()) drawOptions(s.options);
+        SDL_RenderFlush(renderer_);
+        for (int y = 0; y < kStageHeight; ++y) {
+            std::memcpy(static_cast<Uint8*>(layer_->pixels) + y * layer_->pitch,
+                        static_cast<const Uint8*>(frame_->pixels) + y * frame_->pitch,
+                        static_cast<std::size_t>(kStageWidth) * 4);
+        }
+        held_ = layer;
+        heldFor_ = s;
+        ++compositions_;
+        return true;
+    }
+    // The nodes with the room around them that the shake brings into view: drawn by
+    // the renderer on a target of its own, then read back once.
     SDL_Texture* target = SDL_CreateTexture(renderer_, kStageFormat, SDL_TEXTUREACCESS_TARGET, width, kStageHeight);
     if (!target) return false;
     bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
     if (ok) {
         fillRect(renderer_, Rect{0, 0, static_cast<double>(width), kStageHeight}, Colour{0, 0, 0, 255});
-        if (layer == Layer::Nodes) {
-            drawNodes(s.stage, kShakeRoom);
-        } else {
-            drawNodes(s.stage, 0);
-            drawWindow(s.window);
-            if (!s.options.empty()) drawOptions(s.options);
-        }
+        drawNodes(s.stage, kShakeRoom);
         ok = SDL_RenderReadPixels(renderer_, nullptr, kStageFormat, layer_->pixels, layer_->pitch) == 0;
     }
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -429,6 +429,12 @@ int runReader(int argc, char** argv) {
         return 1;
     }
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+#ifdef __GLIBC__
+    // Pictures, their decoding buffers and the composed frames of the effects are
+    // megabytes each: mapped for themselves and given back whole when freed, on
+    // whichever thread they were decoded, rather than kept in a heap.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
     if (options.verbose) SDL_LogSetAllPriority(SDL_LOG_PRIORITY_INFO);
     int status = 0;
     {
