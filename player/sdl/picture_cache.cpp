@@ -103,7 +103,8 @@ void PictureCache::stopDecoding() {
         queue_.clear();
     }
     wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    if (thread_) SDL_WaitThread(thread_, nullptr);
+    thread_ = nullptr;
     for (auto& [path, d] : done_) release(d);
     done_.clear();
 }
@@ -237,7 +238,20 @@ void PictureCache::prefetch(const std::vector<std::string>& paths, std::function
         ready_ = std::move(ready);
         if (queue_.empty()) return;
     }
-    if (!thread_.joinable()) thread_ = std::thread(&PictureCache::decodeAhead, this);
+    if (!thread_) {
+        thread_ = SDL_CreateThread(
+            [](void* cache) {
+                static_cast<PictureCache*>(cache)->decodeAhead();
+                return 0;
+            },
+            "pictures ahead", this);
+        if (!thread_) {
+            // No thread: the pictures are decoded when shown, as without a prefetch.
+            std::lock_guard<std::mutex> lock(mutex_);
+            queue_.clear();
+            return;
+        }
+    }
     wake_.notify_one();
 }
 

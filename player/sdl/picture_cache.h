@@ -20,7 +20,6 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -117,7 +116,9 @@ private:
     std::vector<std::pair<std::string, Decoded>> done_;
     std::function<void()> ready_;
     bool stopping_ = false;
-    std::thread thread_;
+    // An SDL thread, so that SDL's own per-thread state (the error text of a failed
+    // decode) is freed when it ends.
+    SDL_Thread* thread_ = nullptr;
 };
 
 }  // namespace story::sdl
