@@ -17,6 +17,14 @@ fi
 echo "== storyc build --verify"
 "$storyc" build --verify
 echo "== storyc check"
-"$storyc" check scripts
+check_out=$("$storyc" check scripts) || { printf '%s\n' "$check_out"; exit 1; }
+printf '%s\n' "$check_out" | tail -n 1
+# The written content is held to no warning either: a warning names a text a reader
+# would notice at once, or a seam whose fades do not pair.
+if printf '%s\n' "$check_out" | grep -q ': warning: '; then
+  printf '%s\n' "$check_out" | grep ': warning: ' >&2
+  echo "check_content: storyc check reports warnings" >&2
+  exit 1
+fi
 echo "== every episode, every option"
 bash tools/play_all.sh "$player" scripts

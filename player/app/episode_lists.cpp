@@ -1,10 +1,29 @@
 // The episode list: the prologue, the previews, and each route's chapters, episodes and
-// side stories in story order. Every episode can be opened; those read to their end
-// are marked.
+// side stories in story order. Every episode can be opened. Each entry says what it
+// holds: read ones carry 既読, the one the bookmark stands in しおり, a chapter how
+// many of its episodes are read, and an episode not written yet is drawn apart.
 #include "app/reader_session.h"
 #include "core/story_order.h"
 
 namespace story::app {
+
+namespace {
+
+constexpr const char* kRead = "既読";
+constexpr const char* kBookmark = "しおり";
+
+}  // namespace
+
+// Marks an episode's button by what the save holds and whether it is written.
+static void markEpisode(Button& b, const EpisodeId& e, const SaveData& data, bool written) {
+    b.highlighted = data.read.count(e.toString()) > 0;
+    if (data.position && data.position->episode == e) {
+        b.badge = kBookmark;
+    } else if (b.highlighted) {
+        b.badge = kRead;
+    }
+    b.unwritten = !written;
+}
 
 void ReaderSession::showEpisodeRoot() {
     Screen s;
@@ -14,7 +33,7 @@ void ReaderSession::showEpisodeRoot() {
     std::vector<Action> actions;
     const EpisodeId prologue{"prologue", "main", 1, 1};
     Button first = makeButton(rects[0], "プロローグ", 0);
-    first.highlighted = data_.read.count(prologue.toString()) > 0;
+    markEpisode(first, prologue, data_, isWritten(prologue));
     s.buttons.push_back(first);
     actions.push_back([this, prologue] { chooseEpisode(prologue); });
     s.buttons.push_back(makeButton(rects[1], "予告編", 1));
@@ -22,11 +41,20 @@ void ReaderSession::showEpisodeRoot() {
     for (int n = 1; n <= 4; ++n) {
         const std::string route = routeForCharacter(n);
         s.buttons.push_back(makeButton(rects[static_cast<std::size_t>(n + 1)], leadName(route) + "の物語",
-                                   static_cast<int>(actions.size())));
+                                       static_cast<int>(actions.size())));
         actions.push_back([this, route] { showRoute(route); });
     }
     s.buttons.push_back(makeButton(backButtonRect(), "もどる", static_cast<int>(actions.size())));
-    actions.push_back([this] { showStart({}, false); });
+    s.backAction = static_cast<int>(actions.size());
+    // Opened from the story's menu, "back" returns to the story as it was.
+    actions.push_back([this] {
+        if (Action back = listBack_) {
+            back();
+        } else {
+            showStart({}, false);
+        }
+    });
+    currentList_ = [this] { showEpisodeRoot(); };
     show(std::move(s), std::move(actions));
 }
 
@@ -42,15 +70,51 @@ void ReaderSession::showPreviews() {
     std::vector<Action> actions;
     for (std::size_t i = 0; i < series.size(); ++i) {
         const EpisodeId e{"prologue", series[i], 1, 1};
-        Button b = makeButton(rects[i], seriesName(series[i]) + "の予告", static_cast<int>(i));
-        b.highlighted = data_.read.count(e.toString()) > 0;
+        Button b = makeButton(rects[i], seriesName(series[i]) + "の予告", static_cast<int>(i),
+                              titleOfSeries("prologue", series[i]));
+        markEpisode(b, e, data_, isWritten(e));
         s.buttons.push_back(b);
         actions.push_back([this, e] { chooseEpisode(e); });
     }
     s.buttons.push_back(makeButton(backButtonRect(), "もどる", static_cast<int>(actions.size())));
+    s.backAction = static_cast<int>(actions.size());
     actions.push_back([this] { showEpisodeRoot(); });
+    currentList_ = [this] { showPreviews(); };
     show(std::move(s), std::move(actions));
 }
+
+// "既読 3/12": how many of a chapter's episodes are read.
+std::string ReaderSession::chapterReadNote(const EpisodeId& chapter) const {
+    const int count = episodesInChapter(chapter.route, chapter.series, chapter.chapter);
+    int read = 0;
+    for (int n = 1; n <= count; ++n) {
+        read += data_.read.count(EpisodeId{chapter.route, chapter.series, chapter.chapter, n}.toString()) > 0 ? 1 : 0;
+    }
+    return std::string(kRead) + " " + std::to_string(read) + "/" + std::to_string(count);
+}
+
+bool ReaderSession::chapterWritten(const EpisodeId& chapter) const {
+    const int count = episodesInChapter(chapter.route, chapter.series, chapter.chapter);
+    for (int n = 1; n <= count; ++n) {
+        if (isWritten(EpisodeId{chapter.route, chapter.series, chapter.chapter, n})) return true;
+    }
+    return false;
+}
+
+std::string ReaderSession::episodeTitle(const EpisodeId& episode) const {
+    return hooks_.titles ? hooks_.titles->episode(episode) : std::string();
+}
+
+std::string ReaderSession::titleOfSeries(const std::string& route, const std::string& series) const {
+    return hooks_.titles ? hooks_.titles->series(route, series) : seriesTitle(series);
+}
+
+std::string ReaderSession::describeWithTitle(const EpisodeId& episode) const {
+    const std::string title = episodeTitle(episode);
+    return describeEpisode(episode) + (title.empty() ? "" : "「" + title + "」");
+}
+
+bool ReaderSession::isWritten(const EpisodeId& episode) const { return !hooks_.written || hooks_.written(episode); }
 
 void ReaderSession::showRoute(const std::string& route) {
     Screen s;
@@ -62,9 +126,17 @@ void ReaderSession::showRoute(const std::string& route) {
     auto rects = gridRects(count, 2, 240, 300, 78, 14);
     std::size_t at = 0;
     for (int chapter = 1; chapter <= chaptersInSeries(route, "main"); ++chapter) {
-        std::string note = chapter >= 7 ? "最終章" : "";
-        s.buttons.push_back(makeButton(rects[at++], "本編 第" + std::to_string(chapter) + "章",
-                                   static_cast<int>(actions.size()), note));
+        const EpisodeId first{route, "main", chapter, 1};
+        std::string note = chapterReadNote(first);
+        if (chapter >= 7) note = "最終章・" + note;
+        Button b = makeButton(rects[at++], "本編 第" + std::to_string(chapter) + "章", static_cast<int>(actions.size()),
+                              note);
+        b.unwritten = !chapterWritten(first);
+        if (data_.position && data_.position->episode.route == route && data_.position->episode.series == "main" &&
+            data_.position->episode.chapter == chapter) {
+            b.badge = kBookmark;
+        }
+        s.buttons.push_back(b);
         actions.push_back([this, route, chapter] {
             showChapter(EpisodeId{route, "main", chapter, 1}, [this, route] { showRoute(route); });
         });
@@ -72,18 +144,28 @@ void ReaderSession::showRoute(const std::string& route) {
     for (const auto& name : series) {
         if (name == "main") continue;
         const EpisodeId first{route, name, 1, 1};
-        Button b = makeButton(rects[at++], seriesName(name), static_cast<int>(actions.size()));
+        Button b = makeButton(rects[at++], seriesName(name), static_cast<int>(actions.size()), titleOfSeries(route, name));
         if (chaptersInSeries(route, name) > 1) {
-            b.note = "全3章";
+            b.note = b.note.empty() ? "全3章" : "全3章・" + b.note;
+            bool any = false;
+            for (int chapter = 1; chapter <= chaptersInSeries(route, name); ++chapter) {
+                any = any || chapterWritten(EpisodeId{route, name, chapter, 1});
+            }
+            b.unwritten = !any;
+            if (data_.position && data_.position->episode.route == route && data_.position->episode.series == name) {
+                b.badge = kBookmark;
+            }
             actions.push_back([this, route, name] { showSideChapters(route, name); });
         } else {
-            b.highlighted = data_.read.count(first.toString()) > 0;
+            markEpisode(b, first, data_, isWritten(first));
             actions.push_back([this, first] { chooseEpisode(first); });
         }
         s.buttons.push_back(b);
     }
     s.buttons.push_back(makeButton(backButtonRect(), "もどる", static_cast<int>(actions.size())));
+    s.backAction = static_cast<int>(actions.size());
     actions.push_back([this] { showEpisodeRoot(); });
+    currentList_ = [this, route] { showRoute(route); };
     show(std::move(s), std::move(actions));
 }
 
@@ -91,17 +173,27 @@ void ReaderSession::showSideChapters(const std::string& route, const std::string
     Screen s;
     s.kind = ScreenKind::EpisodeList;
     s.title = leadName(route) + " " + seriesName(series);
-    auto rects = columnRects(3, 300, 560, 100, 22);
-    const char* captions[] = {"第1章（共通）", "第2章（結末）", "第3章（結末）"};
+    if (std::string title = titleOfSeries(route, series); !title.empty()) s.lines = {title};
+    auto rects = columnRects(3, 300, 560, 110, 22);
     std::vector<Action> actions;
     for (int chapter = 1; chapter <= 3; ++chapter) {
-        s.buttons.push_back(makeButton(rects[static_cast<std::size_t>(chapter - 1)], captions[chapter - 1], chapter - 1));
+        const EpisodeId first{route, series, chapter, 1};
+        Button b = makeButton(rects[static_cast<std::size_t>(chapter - 1)], sideChapterCaption(series, chapter),
+                              chapter - 1, chapterReadNote(first));
+        b.unwritten = !chapterWritten(first);
+        if (data_.position && data_.position->episode.route == route && data_.position->episode.series == series &&
+            data_.position->episode.chapter == chapter) {
+            b.badge = kBookmark;
+        }
+        s.buttons.push_back(b);
         actions.push_back([this, route, series, chapter] {
             showChapter(EpisodeId{route, series, chapter, 1}, [this, route, series] { showSideChapters(route, series); });
         });
     }
     s.buttons.push_back(makeButton(backButtonRect(), "もどる", 3));
+    s.backAction = 3;
     actions.push_back([this, route] { showRoute(route); });
+    currentList_ = [this, route, series] { showSideChapters(route, series); };
     show(std::move(s), std::move(actions));
 }
 
@@ -118,14 +210,17 @@ void ReaderSession::showChapter(const EpisodeId& first, Action back) {
         EpisodeId e = chapter;
         e.episode = n;
         Button b = makeButton(rects[static_cast<std::size_t>(n - 1)], "第" + std::to_string(n) + "話", n - 1,
-                          isFinale(e) ? "二つの版" : "");
-        b.highlighted = data_.read.count(e.toString()) > 0;
+                              isFinale(e) ? "二つの版" : episodeTitle(e));
+        markEpisode(b, e, data_, isWritten(e));
+        if (b.unwritten) b.note = "準備中";
         s.buttons.push_back(b);
         actions.push_back([this, e] { chooseEpisode(e); });
     }
-    s.lines = {"色の変わった話は読み終えた話です。"};
+    s.lines = {chapterReadNote(chapter) + "　しおり: 読みかけの話"};
     s.buttons.push_back(makeButton(backButtonRect(), "もどる", count));
-    actions.push_back(std::move(back));
+    s.backAction = count;
+    actions.push_back(back);
+    currentList_ = [this, first, back] { showChapter(first, back); };
     show(std::move(s), std::move(actions));
 }
 

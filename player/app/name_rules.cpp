@@ -1,5 +1,7 @@
 #include "app/name_rules.h"
 
+#include <algorithm>
+
 namespace story::app {
 
 namespace {
@@ -10,7 +12,7 @@ std::string tooLong(NameField field) {
     return std::string(fieldName(field)) + "は全角4文字（半角8文字）までです";
 }
 
-bool isBlank(char32_t c) { return c == U' ' || c == U'\u3000'; }
+bool isBlank(char32_t c) { return isBlankCharacter(c); }
 
 // The name's own width. Not the texts' measure: that one counts "$LASTNAME" as the
 // four units of a name, where a name spelled so takes nine ASCII characters.
@@ -80,6 +82,11 @@ std::string encodeUtf8(const std::vector<char32_t>& chars) {
     return out;
 }
 
+bool isBlankCharacter(char32_t c) {
+    return c == U' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
 bool isRefusedCharacter(char32_t c) {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;     // controls, line breaks, tabs
     if (c >= 0xD800 && c <= 0xDFFF) return true;                // unpaired surrogate halves
@@ -94,9 +101,13 @@ bool isRefusedCharacter(char32_t c) {
     return false;
 }
 
-NameEdit typeIntoName(const std::string& current, const std::string& typed, NameField field,
-                      const GlyphCheck& hasGlyph) {
-    NameEdit edit{current, {}};
+NameEdit insertIntoName(const std::string& current, std::size_t caret, const std::string& typed, NameField field,
+                        const GlyphCheck& hasGlyph) {
+    NameEdit edit{current, {}, 0};
+    std::vector<char32_t> value;
+    if (!decodeUtf8(current, value)) value.clear();
+    caret = std::min(caret, value.size());
+    edit.caret = caret;
     std::vector<char32_t> chars;
     if (!decodeUtf8(typed, chars)) {
         edit.refusal = "入力された文字を読み取れませんでした";
@@ -107,16 +118,47 @@ NameEdit typeIntoName(const std::string& current, const std::string& typed, Name
             if (edit.refusal.empty()) edit.refusal = "名前に使えない文字は入力できません";
             continue;
         }
-        std::vector<char32_t> next;
-        decodeUtf8(edit.value, next);
-        next.push_back(c);
+        std::vector<char32_t> next = value;
+        next.insert(next.begin() + static_cast<std::ptrdiff_t>(edit.caret), c);
         if (nameHalfUnits(next) > kNameHalfUnits) {
             edit.refusal = tooLong(field);
             break;
         }
-        edit.value = encodeUtf8(next);
+        value = std::move(next);
+        ++edit.caret;
     }
+    edit.value = encodeUtf8(value);
     return edit;
+}
+
+NameEdit typeIntoName(const std::string& current, const std::string& typed, NameField field,
+                      const GlyphCheck& hasGlyph) {
+    return insertIntoName(current, characterCount(current), typed, field, hasGlyph);
+}
+
+std::size_t characterCount(const std::string& value) {
+    std::vector<char32_t> chars;
+    return decodeUtf8(value, chars) ? chars.size() : value.size();
+}
+
+std::string firstCharacters(const std::string& value, std::size_t count) {
+    std::vector<char32_t> chars;
+    if (!decodeUtf8(value, chars)) return value.substr(0, std::min(count, value.size()));
+    chars.resize(std::min(count, chars.size()));
+    return encodeUtf8(chars);
+}
+
+std::string eraseBefore(const std::string& value, std::size_t& caret) {
+    std::vector<char32_t> chars;
+    if (!decodeUtf8(value, chars)) {
+        caret = 0;
+        return {};
+    }
+    caret = std::min(caret, chars.size());
+    if (caret == 0) return value;
+    chars.erase(chars.begin() + static_cast<std::ptrdiff_t>(caret - 1));
+    --caret;
+    return encodeUtf8(chars);
 }
 
 std::string eraseLastCharacter(const std::string& value) {

@@ -24,18 +24,32 @@ std::string encodeUtf8(const std::vector<char32_t>& chars);
 // Control, format and separator characters, unpaired halves and private-use points.
 bool isRefusedCharacter(char32_t c);
 
+// Blanks: the space, the ideographic space and the other space separators.
+bool isBlankCharacter(char32_t c);
+
 struct NameEdit {
     std::string value;    // the field after the edit
     std::string refusal;  // empty when everything typed was taken
+    std::size_t caret = 0;  // in characters, after what was typed
 };
 
-// Adds typed text to a field. Refused characters are left out with a message; so is
-// whatever would take the name past its room.
+// Adds typed text to a field at `caret` (in characters; past the end: at the end).
+// Refused characters are left out with a message; so is whatever would take the name
+// past its room.
+NameEdit insertIntoName(const std::string& current, std::size_t caret, const std::string& typed, NameField field,
+                        const GlyphCheck& hasGlyph = {});
+// The same at the end of the field.
 NameEdit typeIntoName(const std::string& current, const std::string& typed, NameField field,
                       const GlyphCheck& hasGlyph = {});
 
 // Removes the last character (not the last byte).
 std::string eraseLastCharacter(const std::string& value);
+// Removes the character before `caret` (in characters); `caret` moves back with it.
+std::string eraseBefore(const std::string& value, std::size_t& caret);
+// Characters in a well-formed value (bytes in one that is not).
+std::size_t characterCount(const std::string& value);
+// The first `count` characters of a value.
+std::string firstCharacters(const std::string& value, std::size_t count);
 
 // Blanks at either end are not part of a name.
 std::string trimName(const std::string& value);

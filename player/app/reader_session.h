@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/episode_titles.h"
 #include "app/name_rules.h"
 #include "app/save_file.h"
 #include "app/screens.h"
@@ -25,7 +26,7 @@ public:
     virtual void stop() = 0;
 };
 
-enum class Key { Confirm, Advance, Back, Erase, NextField };
+enum class Key { Confirm, Advance, Back, Erase, NextField, Left, Right };
 
 // "finale:kalvorn", "final:kalvorn", "ending:kalvorn/side3005", "route".
 std::string decisionKey(DecisionKind kind, const EpisodeId& after);
@@ -37,6 +38,14 @@ public:
         GlyphCheck hasGlyph;
         std::function<void(const std::string&)> log;  // details for the log
         std::function<void(const LabelAddress&)> entered;  // each label as it starts
+        // Whether an episode's entry label is there (the list shows the others apart);
+        // unset: every episode is taken as written.
+        std::function<bool(const EpisodeId&)> written;
+        // The drawn width of a name field's text, for placing the caret where it is
+        // tapped; unset: a full-width character 36, any ASCII one 18.
+        std::function<double(const std::string&)> fieldTextWidth;
+        // Titles of episodes and series beyond the built-in ones; may be null.
+        const EpisodeTitles* titles = nullptr;
     };
 
     // `store` may be null: nothing is written (a writer's look at one episode).
@@ -46,7 +55,14 @@ public:
     void open(const LoadedSave& loaded, const std::optional<EpisodeId>& episode = std::nullopt,
               bool longVersion = false);
 
-    void tap(double x, double y);
+    // A button acts when the touch that began on it ends on it; a touch on the story
+    // acts at once, as the engine's own touches do.
+    void touchDown(double x, double y);
+    void touchUp(double x, double y);
+    void tap(double x, double y) {
+        touchDown(x, y);
+        touchUp(x, y);
+    }
     void press(Key key);
     void type(const std::string& text);
 
@@ -80,26 +96,49 @@ private:
     void persist();
     void log(const std::string& text) const;
 
+    void runAction(int index);
+
     void showStart(const std::string& message, bool problem);
-    void showNames(Action then, Action back);
+    // `renaming`: reached from the menu, the screen says so.
+    void showNames(Action then, Action back, bool renaming = false);
+    // After an edit of field `index`: a message about it goes once the field is mended.
+    void fieldEdited(std::size_t index, const std::string& refusal);
+    void placeCaret(TextField& field, double x) const;
+    // The menu over what is in view (the story or the route pick).
+    void openMenu();
     void showMenu();
     void showNotice(const std::string& title, std::vector<std::string> lines, Action then);
-    // `back`, where given, leaves without deciding (a decision asked from the list).
+    void showConfirm(const std::string& title, std::vector<std::string> lines, Action yes, Action no);
+    // `back`, where given, leaves without deciding (a decision asked from the list);
+    // without it the question stands over the story's last frame.
     void showDecision(DecisionKind kind, const EpisodeId& after, std::function<void(const std::string&)> then,
                       Action back = {});
+    void showRoutePick(const EpisodeId& after);
+    // Asks before the bookmark moves where the start would lose the reader's place;
+    // `keep` is what SaveData::returnTo will hold once it starts.
+    void guardBookmark(const std::optional<LabelAddress>& keep, Action then, Action no);
     void showEpisodeRoot();
     void showPreviews();
     void showRoute(const std::string& route);
     void showSideChapters(const std::string& route, const std::string& series);
     void showChapter(const EpisodeId& first, Action back);
     void returnToList(const EpisodeId& near);
+    bool isWritten(const EpisodeId& episode) const;
+    bool chapterWritten(const EpisodeId& chapter) const;
+    std::string chapterReadNote(const EpisodeId& chapter) const;
+    std::string episodeTitle(const EpisodeId& episode) const;
+    std::string titleOfSeries(const std::string& route, const std::string& series) const;
+    // describeEpisode() with the episode's own title, where one is known.
+    std::string describeWithTitle(const EpisodeId& episode) const;
 
     // Starts an episode from the list (asking the finale's version first).
     void chooseEpisode(const EpisodeId& episode);
     void startEpisode(const EpisodeId& episode, bool longVersion);
-    // Starts an episode picked from the list, keeping the reader's place in another
-    // series to come back to (SaveData::returnTo).
+    // Starts an episode picked from the list, keeping the reader's place in the story
+    // to come back to (SaveData::returnTo) when it is a preview or a side story.
     void startFromList(const EpisodeId& episode, bool longVersion);
+    // What returnTo holds once `episode` has started from the list.
+    std::optional<LabelAddress> placeToKeep(const EpisodeId& episode) const;
     // The position once the series holding `last` is read to its end.
     void leaveSeries(const EpisodeId& last);
     void resume(const LabelAddress& at);
@@ -115,6 +154,19 @@ private:
     std::vector<Action> actions_;
     Action namesThen_;
     Action namesBack_;
+    // An episode the reader started and whose first label has not come yet: returnTo
+    // changes only once it does (an episode not written yet changes nothing).
+    struct PendingStart {
+        std::optional<LabelAddress> keep;
+        Action list;  // the list it was picked from, if any
+    };
+    std::optional<PendingStart> pending_;
+    Action currentList_;   // shows the list in view again
+    Action listBack_;      // "back" from the list's first page; unset: the start screen
+    Action menuClose_;     // closes the menu onto what it was opened over
+    bool menuOverStory_ = false;
+    Action routePickAgain_;
+    bool menuHeld_ = false;  // a touch began on the corner menu button
     std::uint64_t revision_ = 0;
     bool saveFailed_ = false;
 };

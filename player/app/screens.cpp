@@ -65,14 +65,63 @@ std::string seriesName(const std::string& series) {
     return series;
 }
 
+std::string seriesTitle(const std::string& series) {
+    // What each side story is about, as its preview shows it; a series not listed has
+    // no title yet.
+    static const std::pair<const char*, const char*> kTitles[] = {
+        {"side3001", "眠れない夜"}, {"side3002", "二人の朝"},  {"side3003", "庭の馬は見ていた"},
+        {"side3004", "街へおでかけ"}, {"side3005", "贈り物の日"}, {"side3007", "花見の宴"},
+        {"side3008", "新年の便り"},
+    };
+    for (const auto& [name, title] : kTitles) {
+        if (series == name) return title;
+    }
+    return {};
+}
+
+std::string sideChapterCaption(const std::string& series, int chapter) {
+    if (chapter == 1) return "第1章 共通";
+    // In 3005 and 3006 ending chapter 2 ends with everyone, chapter 3 with the lead alone.
+    if (series == "side3005" || series == "side3006") {
+        return chapter == 2 ? "第2章 結末「みんなと」" : "第3章 結末「二人で」";
+    }
+    return chapter == 2 ? "第2章 結末・その一" : "第3章 結末・その二";
+}
+
 std::string describeEpisode(const EpisodeId& e) {
     if (e.route == "prologue") {
-        return e.series == "main" ? "プロローグ" : "予告編 " + seriesName(e.series);
+        if (e.series == "main") return "プロローグ";
+        const std::string title = seriesTitle(e.series);
+        return "予告編 " + seriesName(e.series) + (title.empty() ? "" : "「" + title + "」");
     }
     std::string text = leadName(e.route) + " " + seriesName(e.series);
+    if (std::string title = e.series == "main" ? "" : seriesTitle(e.series); !title.empty()) {
+        text += "「" + title + "」";
+    }
     if (chaptersInSeries(e.route, e.series) > 1) text += " 第" + std::to_string(e.chapter) + "章";
     if (episodesInChapter(e.route, e.series, e.chapter) > 1) text += " 第" + std::to_string(e.episode) + "話";
     return text;
+}
+
+}  // namespace story::app
+
+namespace story::app {
+
+std::vector<std::string> errorLines(const std::string& address, const std::string& detail) {
+    std::string what = "物語のデータに誤りがあるため、この場面を表示できませんでした。";
+    if (detail.rfind("no label script", 0) == 0 || detail.find("has no label script") != std::string::npos) {
+        what = "この場面のデータが見つからないため、表示できませんでした。";
+    } else if (detail.rfind("there is no episode", 0) == 0 || detail.find("has no long version") != std::string::npos) {
+        what = "このエピソードは物語の中にありません。";
+    } else if (detail.rfind("the label script did not run", 0) == 0) {
+        what = "この場面のデータを読み込めなかったため、表示できませんでした。";
+    }
+    std::string where = address;
+    if (auto at = LabelAddress::parse(address)) {
+        where = describeEpisode(at->episode) + " 第" + std::to_string(at->part) + "部 " + std::to_string(at->label) +
+                "番目の場面（" + address + "）";
+    }
+    return {what, "場所: " + where, "くわしい内容は記録に残しました。エピソード一覧から別の話を選べます。"};
 }
 
 }  // namespace story::app

@@ -10,10 +10,13 @@
 
 namespace story::app {
 
+// Where a name field's text begins, from the field's left edge.
+inline constexpr double kFieldTextInset = 24;
+
 // The menu button, in the top right corner, clear of the message window and the options.
 inline constexpr Rect kMenuButton{636, 20, 64, 64};
 
-enum class ScreenKind { Start, Names, RoutePick, Decision, EpisodeList, Menu, Notice };
+enum class ScreenKind { Start, Names, RoutePick, Decision, EpisodeList, Menu, Notice, Confirm };
 
 struct Button {
     Rect rect;
@@ -21,6 +24,8 @@ struct Button {
     std::string note;          // a smaller second line
     bool enabled = true;
     bool highlighted = false;  // read already, or the choice made last time
+    std::string badge;         // a small mark in its corner: "既読", "しおり"
+    bool unwritten = false;    // an episode not written yet: drawn apart, still tappable
     int action = -1;
 };
 
@@ -29,6 +34,7 @@ struct TextField {
     std::string label;
     std::string value;
     bool focused = false;
+    std::size_t caret = 0;  // in characters
 };
 
 struct Screen {
@@ -37,9 +43,16 @@ struct Screen {
     std::vector<std::string> lines;  // under the title
     std::string message;             // a notice or a refusal; "\n" starts a new line
     bool messageIsProblem = false;
+    int messageField = -1;           // the field the message is about; it goes once that field is mended
     std::vector<TextField> fields;
     std::vector<Button> buttons;
-    bool overStory = false;          // drawn over the story, which stays in view
+    bool overStory = false;          // drawn over the story, which stays in view (dimmed)
+    Rect panel{};                    // over the story: the panel the screen stands in
+    bool menuButton = false;         // the corner menu button, as the story has it
+    int pressed = -1;                // the button held down, not yet released
+    // What Enter or Space and what Escape do here, as indexes of the screen's actions; -1 none.
+    int confirmAction = -1;
+    int backAction = -1;
 };
 
 // Buttons stacked in one centred column, from `top` down.
@@ -60,5 +73,13 @@ int fieldAt(const Screen& screen, double x, double y);
 std::string leadName(const std::string& route);          // "カルヴォルン"
 std::string seriesName(const std::string& series);       // "本編", "外伝3005"
 std::string describeEpisode(const EpisodeId& episode);   // "カルヴォルン 本編 第1章 第5話"
+// A side story's short title, the same in every route ("贈り物の日"); empty where none is set.
+std::string seriesTitle(const std::string& series);
+// The chapters of a three-chapter side story: the common one and the two endings, told apart.
+std::string sideChapterCaption(const std::string& series, int chapter);
+
+// The lines of the error screen: what went wrong, as a reader would put it, and where.
+// `detail` is the engine's own wording, which goes to the log.
+std::vector<std::string> errorLines(const std::string& address, const std::string& detail);
 
 }  // namespace story::app

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "json_text.h"
+#include "texts.h"
 
 namespace story {
 
@@ -24,7 +25,8 @@ bool lookupMnemonic(const std::string& name, Mnemonic& out) {
     return false;
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// A command quoted in a message: commands are short, but a broken list may hold any text.
+std::string quoted(const std::string& text) { return "\"" + excerpt(text, 120) + "\""; }
 
 }  // namespace
 

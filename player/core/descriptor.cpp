@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json_text.h"
+#include "texts.h"
+
 namespace story {
 
 namespace {
@@ -42,12 +45,24 @@ bool isClipPath(const std::string& path) {
     return hasNameAndExtension(name, ".mp3", nullptr, true);
 }
 
+// A descriptor entry named in a message: a path quoted and cut short, anything else
+// by its kind alone, so that the message never reproduces a value of any size.
+namespace {
+std::string describeEntry(const nlohmann::json& item) {
+    if (item.is_string()) return "\"" + excerpt(item.get<std::string>(), 120) + "\"";
+    return std::string("a value that is not a path (") + item.type_name() + ")";
+}
+}  // namespace
+
 Result<ResourceDescriptor> parseDescriptor(const std::string& text) {
+    if (nestsDeeperThan(text, kMostJsonNesting)) {
+        return Error{"the descriptor nests deeper than " + std::to_string(kMostJsonNesting) + " levels"};
+    }
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return Error{"the descriptor is not a JSON object"};
     for (const auto& [key, value] : json.items()) {
         if (key != "nodes" && key != "images" && key != "sounds") {
-            return Error{"the descriptor has an unknown key \"" + key + "\""};
+            return Error{"the descriptor has an unknown key \"" + excerpt(key, 120) + "\""};
         }
     }
     static const auto tree = nlohmann::json::parse(kNodeTreeJson);
@@ -66,7 +81,7 @@ Result<ResourceDescriptor> parseDescriptor(const std::string& text) {
         for (const auto& item : json[key]) {
             if (!item.is_string() || !valid(item.get<std::string>())) {
                 return std::string("the descriptor names a ") + what + " path outside the asset folders: " +
-                       item.dump();
+                       describeEntry(item);
             }
             out.push_back(item.get<std::string>());
         }

@@ -29,6 +29,9 @@ public:
     // `file` is relative to the script folder, extension included.
     virtual Status runScript(const std::string& file) = 0;
     virtual bool scriptExists(const std::string& file) const = 0;
+    // Whether a folder below the script folder holds any label script: an episode
+    // whose folder holds none is not written yet.
+    virtual bool folderHoldsScripts(const std::string& folder) const = 0;
 };
 
 // Answers the decisions of story order. An empty answer means "not yet": the
@@ -115,6 +118,8 @@ public:
     const std::string& givenName() const { return givenName_; }
 
     // Story flow.
+    // Both drop what the screen still shows of the story before: options, a running
+    // effect, the darkness of a fade-out, a clip.
     void startEpisode(const EpisodeId& episode, bool longVersion = false);
     // Resumes at the start of a label (a saved position).
     void startAt(const LabelAddress& address);
@@ -161,6 +166,7 @@ private:
     void endEpisode();
     void advanceStoryOrder(const std::optional<std::string>& decision);
     void enterEpisode(const EpisodeId& episode, bool longVersion);
+    void clearShownStory();
     void startEffect(EffectKind kind, double durationMs);
     void completeEffect();
     void applyEffectProgress();

@@ -7,6 +7,7 @@ namespace story {
 void Engine::startEpisode(const EpisodeId& episode, bool longVersion) {
     halted_ = false;
     errorMessage_.clear();
+    clearShownStory();
     position_ = LabelAddress{episode, longVersion ? 50 : 1, 1};
     if (!episodeExists(episode)) {
         fail("there is no episode " + episode.toString() + " in story order");
@@ -25,6 +26,7 @@ void Engine::startEpisode(const EpisodeId& episode, bool longVersion) {
 void Engine::startAt(const LabelAddress& address) {
     halted_ = false;
     errorMessage_.clear();
+    clearShownStory();
     pendingPart_.reset();
     pendingPick_.reset();
     pendingDecision_.reset();
@@ -38,8 +40,10 @@ void Engine::enterEpisode(const EpisodeId& episode, bool longVersion) {
     pendingDecision_.reset();
     longVersion_ = longVersion;
     LabelAddress entry{episode, longVersion ? 50 : 1, 1};
-    if (!host_.scriptExists(entry.filePath() + kScriptExtension)) {
-        // Content not written yet: not a fault of the story, but nothing to play.
+    const std::string file = entry.filePath();
+    if (!host_.scriptExists(file + kScriptExtension) && !host_.folderHoldsScripts(file.substr(0, file.rfind('/')))) {
+        // Content not written yet: not a fault of the story, but nothing to play. An
+        // episode with labels but no entry label is written, and runLabel fails on it.
         flow_ = FlowState::Idle;
         runner_ = RunnerState::Idle;
         position_ = entry;
@@ -47,6 +51,23 @@ void Engine::enterEpisode(const EpisodeId& episode, bool longVersion) {
         return;
     }
     runLabel(entry);
+}
+
+void Engine::clearShownStory() {
+    shown_.options.clear();
+    optionCaptions_.clear();
+    optionTargets_.clear();
+    effect_ = EffectKind::None;
+    effectElapsed_ = 0;
+    effectDuration_ = 0;
+    shown_.darkness = 0;
+    shown_.impact = -1;
+    shown_.scrolling = false;
+    if (clipPlaying_) {
+        clipPlaying_ = false;
+        if (listener_) listener_->clipStop();
+    }
+    changed();
 }
 
 void Engine::provideDecision(const std::string& value) {

@@ -66,4 +66,12 @@ int textHalfUnits(const std::string& line) {
     return units;
 }
 
+std::string excerpt(const std::string& text, std::size_t most) {
+    if (text.size() <= most) return text;
+    std::size_t cut = most;
+    // Back to the first byte of a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "…";
+}
+
 }  // namespace story

@@ -21,6 +21,10 @@ std::vector<std::string> splitLines(const std::string& text);
 // katakana included), a name variable four.
 int textHalfUnits(const std::string& line);
 
+// The text cut to at most `most` bytes at a character boundary, with "…" where it
+// was cut: for messages that quote what a script wrote, however long that is.
+std::string excerpt(const std::string& text, std::size_t most);
+
 // One unit of the width rule: a name variable or a single character.
 struct TextPiece {
     std::size_t length = 0;  // in bytes

@@ -26,6 +26,11 @@ namespace story::headless {
 namespace {
 
 constexpr int kUsage = 2;
+constexpr int kContentError = 1;
+constexpr int kNotBuilt = 3;
+// A run stops after this many labels unless --max-labels says otherwise: far above
+// the whole story (about 11,600 labels), so only a story that loops reaches it.
+constexpr long kLabelLimit = 200'000;
 
 struct Options {
     std::string scripts = STORY_DEFAULT_SCRIPTS;
@@ -137,10 +142,18 @@ public:
         : TraceWriter(std::cout, std::cerr, o.assets), o_(o), engine_(engine) {}
 
     void labelFinished(const LabelAddress&) override {
-        if (o_.maxLabels > 0 && ++labels_ >= o_.maxLabels) {
+        ++labels_;
+        if (finished_) return;
+        if (o_.maxLabels > 0 && labels_ >= o_.maxLabels) {
             engine_.halt();
-            if (!finished_) stopped("max-labels");
+            stopped("max-labels");
             finished_ = true;
+        } else if (o_.maxLabels == 0 && labels_ >= kLabelLimit) {
+            // Not a bound the caller set: the story loops.
+            engine_.halt();
+            limitReached_ = true;
+            finished_ = true;
+            TraceWriter::stopped("label-limit", {{"labels", kLabelLimit}});
         }
     }
     void episodeEnded(const EpisodeId& episode) override {
@@ -157,6 +170,7 @@ public:
 
     bool finished() const { return finished_; }
     bool notBuiltSeen() const { return notBuilt_; }
+    bool limitReached() const { return limitReached_; }
 
 private:
     const Options& o_;
@@ -164,6 +178,7 @@ private:
     long labels_ = 0;
     bool finished_ = false;
     bool notBuilt_ = false;
+    bool limitReached_ = false;
 };
 
 std::string frameName(long index, const LabelAddress& at) {
@@ -214,14 +229,24 @@ int run(int argc, char** argv, FrameWriter* frames) {
     int status = 0;
     while (true) {
         if (engine.flowState() == FlowState::Failed) {
-            status = 1;
+            status = kContentError;
             break;
         }
-        if (watcher.finished()) break;
+        if (watcher.finished()) {
+            if (watcher.limitReached()) status = kContentError;
+            break;
+        }
         if (engine.runnerState() != RunnerState::Suspended) {
             // Nothing waits: the episode, the series or the story ended, or an episode
             // in story order is not written yet.
-            if (watcher.notBuiltSeen()) status = 3;
+            if (watcher.notBuiltSeen()) {
+                status = kNotBuilt;
+            } else if (o.until) {
+                // The run ended before the episode it was to reach: a check that
+                // means to play a route to its end must not pass on a shorter one.
+                watcher.stopped("until-not-reached", {{"until", o.until->toString()}});
+                status = kContentError;
+            }
             break;
         }
         switch (engine.waitKind()) {

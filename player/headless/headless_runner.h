@@ -22,7 +22,8 @@ public:
 };
 
 // Entry from main() for `storyplayer --headless ...`. Returns the exit status:
-// 0 normal end, 1 content error, 2 usage error, 3 an episode not built yet.
+// 0 normal end, 1 content error or a run stopped short of its goal (--until not
+// reached, the label limit), 2 usage error, 3 an episode not built yet.
 // Without a FrameWriter, --screenshot is a usage error.
 int run(int argc, char** argv, FrameWriter* frames = nullptr);
 

@@ -114,6 +114,16 @@ void TraceWriter::error(const std::string& address, const std::string& message) 
     line("{\"event\":\"error\",\"address\":" + d(json(address)) + ",\"message\":" + d(json(message)) + "}");
 }
 
-void TraceWriter::stopped(const std::string& reason) { line(event("stopped", {{"reason", reason}})); }
+void TraceWriter::stopped(const std::string& reason, const std::map<std::string, std::string>& fields) {
+    json all(fields);
+    all["reason"] = reason;
+    line(event("stopped", all));
+}
+
+void TraceWriter::stopped(const std::string& reason, const std::map<std::string, long>& fields) {
+    json all(fields);
+    all["reason"] = reason;
+    line(event("stopped", all));
+}
 
 }  // namespace story::headless

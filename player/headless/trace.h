@@ -1,6 +1,7 @@
 #pragma once
 // The trace: one JSON object a line for everything a reader would see and hear.
 // Other tools read it; add fields and events, never change existing ones.
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -33,7 +34,9 @@ public:
     void seriesEnded(const EpisodeId& last) override;
     void storyEnded(const EpisodeId& last) override;
     void error(const std::string& address, const std::string& message) override;
-    void stopped(const std::string& reason);
+    // {"event":"stopped","reason":...} and the given fields, in key order.
+    void stopped(const std::string& reason, const std::map<std::string, std::string>& fields = {});
+    void stopped(const std::string& reason, const std::map<std::string, long>& fields);
 
 private:
     void line(const std::string& json);

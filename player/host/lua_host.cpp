@@ -1,45 +1,47 @@
 #include "host/lua_host.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 extern "C" {
 #include <lauxlib.h>
 #include <lua.h>
 }
 
+#include "core/texts.h"
+
 namespace story {
 
 namespace {
 
-constexpr int kHookEvery = 1000;
-const char* const kHostKey = "story.host";
-const char* const kCountKey = "story.count";
+// The budget is checked every this many instructions. One instruction can cost a
+// pass over a string of up to HostLimits::valueBytes, so the step stays small to
+// keep the time limit tight.
+constexpr int kHookEvery = 100;
+// Error messages that quote script text are cut to this many bytes.
+constexpr std::size_t kMessageBytes = 400;
+const char* const kPlayerNames[] = {"setupResource", "startScript"};
 
-LuaHost* hostOf(lua_State* L) {
-    lua_getfield(L, LUA_REGISTRYINDEX, kHostKey);
-    auto* host = static_cast<LuaHost*>(lua_touserdata(L, -1));
-    lua_pop(L, 1);
-    return host;
-}
-
-// Counts instructions in steps of kHookEvery and stops a script that runs too long.
-void countHook(lua_State* L, lua_Debug*) {
-    lua_getfield(L, LUA_REGISTRYINDEX, kCountKey);
-    lua_Integer left = lua_tointeger(L, -1) - kHookEvery;
-    lua_pop(L, 1);
-    lua_pushinteger(L, left);
-    lua_setfield(L, LUA_REGISTRYINDEX, kCountKey);
-    if (left <= 0) luaL_error(L, "the script ran past its instruction limit");
-}
+LuaHost*& hostSlot(lua_State* L) { return *static_cast<LuaHost**>(lua_getextraspace(L)); }
 
 std::optional<double> toNumber(lua_State* L, int index) {
     int isNumber = 0;
     lua_Number n = lua_tonumberx(L, index, &isNumber);
     if (!isNumber) return std::nullopt;
     return static_cast<double>(n);
+}
+
+std::string sizeText(std::size_t bytes) {
+    if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
 }
 
 }  // namespace
@@ -51,14 +53,14 @@ struct LuaGlobals {
         std::size_t n = 0;
         const char* text = lua_type(L, 1) == LUA_TSTRING ? lua_tolstring(L, 1, &n) : nullptr;
         if (!text) return luaL_error(L, "setupResource takes the descriptor as one string");
-        hostOf(L)->calls_.setupResource(std::string(text, n));
+        hostSlot(L)->calls_.setupResource(std::string(text, n));
         return 0;
     }
     static int startScript(lua_State* L) {
         std::size_t n = 0;
         const char* text = lua_type(L, 1) == LUA_TSTRING ? lua_tolstring(L, 1, &n) : nullptr;
         if (!text) return luaL_error(L, "startScript takes the command list as one string");
-        hostOf(L)->calls_.startScript(std::string(text, n));
+        hostSlot(L)->calls_.startScript(std::string(text, n));
         return 0;
     }
     static int forceTouchBegan(lua_State* L) {
@@ -66,7 +68,57 @@ struct LuaGlobals {
         // (other texts, booleans, nil, missing arguments) becomes no value.
         std::optional<double> x = toNumber(L, 1);
         std::optional<double> y = toNumber(L, 2);
-        hostOf(L)->calls_.onTouchBegan(x, y);
+        hostSlot(L)->calls_.onTouchBegan(x, y);
+        return 0;
+    }
+    // __newindex of a label's environment: the player's two names stay the player's;
+    // anything else the label defines lands in its own environment.
+    static int defineGlobal(lua_State* L) {
+        if (lua_type(L, 2) == LUA_TSTRING) {
+            const char* name = lua_tostring(L, 2);
+            for (const char* player : kPlayerNames) {
+                if (std::strcmp(name, player) == 0) {
+                    return luaL_error(L, "a label script cannot replace %s", player);
+                }
+            }
+        }
+        lua_settop(L, 3);
+        lua_rawset(L, 1);
+        return 0;
+    }
+    // Runs the loaded chunk at index 1 in a fresh environment of its own, which is
+    // garbage once the chunk and the functions it made are. Inside the protected
+    // call, so that running short of memory here is an error like any other.
+    static int runInOwnEnvironment(lua_State* L) {
+        lua_createtable(L, 0, 1);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, hostSlot(L)->envMetaRef_);
+        lua_setmetatable(L, -2);
+        if (!lua_setupvalue(L, 1, 1)) lua_pop(L, 1);  // _ENV of the chunk
+        lua_settop(L, 1);
+        lua_call(L, 0, 0);
+        return 0;
+    }
+    // Pushes the host's touch arguments (a light userdata at index 1) and calls
+    // forceTouchBegan, inside the protected call.
+    static int deliverTouch(lua_State* L) {
+        const auto& args = *static_cast<const std::vector<LuaHost::Arg>*>(lua_touserdata(L, 1));
+        lua_settop(L, 0);
+        lua_getglobal(L, "forceTouchBegan");
+        const int n = static_cast<int>(std::min<std::size_t>(args.size(), 2));
+        for (int i = 0; i < n; ++i) {
+            const LuaHost::Arg& arg = args[static_cast<std::size_t>(i)];
+            if (std::holds_alternative<std::monostate>(arg)) {
+                lua_pushnil(L);
+            } else if (const bool* b = std::get_if<bool>(&arg)) {
+                lua_pushboolean(L, *b);
+            } else if (const double* d = std::get_if<double>(&arg)) {
+                lua_pushnumber(L, *d);
+            } else {
+                const auto& s = std::get<std::string>(arg);
+                lua_pushlstring(L, s.data(), s.size());
+            }
+        }
+        lua_call(L, n, 0);
         return 0;
     }
 };
@@ -79,30 +131,56 @@ void* LuaHost::allocate(void* ud, void* ptr, std::size_t oldSize, std::size_t ne
         host->used_ -= oldSize;
         return nullptr;
     }
-    if (newSize > oldSize && host->used_ + (newSize - oldSize) > host->limits_.memoryBytes) return nullptr;
+    if (newSize > oldSize) {
+        // One value past its bound would make a single instruction slow (a compare,
+        // a join), however few instructions run.
+        if (newSize > host->limits_.valueBytes) {
+            host->refusedLargeValue_ = true;
+            return nullptr;
+        }
+        if (host->used_ + (newSize - oldSize) > host->limits_.memoryBytes) return nullptr;
+    }
     void* grown = std::realloc(ptr, newSize);
     if (grown) host->used_ = host->used_ - oldSize + newSize;
     return grown;
 }
 
+void LuaHost::budgetHook(lua_State* L, lua_Debug*) {
+    LuaHost* host = hostSlot(L);
+    Budget& b = host->budget_;
+    if (!b.active) return;
+    b.instructionsLeft -= kHookEvery;
+    if (b.instructionsLeft <= 0) {
+        luaL_error(L, "the script ran past its instruction limit (%d)", host->limits_.instructionsPerScript);
+    } else if (Clock::now() > b.deadline) {
+        luaL_error(L, "the script ran past its time limit (%d ms)", static_cast<int>(host->limits_.msPerScript));
+    }
+}
+
 LuaHost::LuaHost(std::string scriptFolder, ScriptCalls& calls, HostLimits limits)
     : folder_(std::move(scriptFolder)), calls_(calls), limits_(limits) {
     L_ = lua_newstate(&LuaHost::allocate, this);
-    lua_pushlightuserdata(L_, this);
-    lua_setfield(L_, LUA_REGISTRYINDEX, kHostKey);
+    hostSlot(L_) = this;
 
     // The host's own global: out of the label scripts' reach.
     lua_pushcfunction(L_, &LuaGlobals::forceTouchBegan);
     lua_setglobal(L_, "forceTouchBegan");
 
-    // The environment of every label script: the two player functions and whatever
-    // story functions the scripts define. No library, no way back to the globals.
+    // The metatable of every label's environment: the player's functions are found
+    // through __index in a table no script can reach, and __newindex keeps their
+    // names from being taken over. No library, no way back to the globals.
+    lua_newtable(L_);
     lua_newtable(L_);
     lua_pushcfunction(L_, &LuaGlobals::setupResource);
     lua_setfield(L_, -2, "setupResource");
     lua_pushcfunction(L_, &LuaGlobals::startScript);
     lua_setfield(L_, -2, "startScript");
-    sandboxRef_ = luaL_ref(L_, LUA_REGISTRYINDEX);
+    lua_setfield(L_, -2, "__index");
+    lua_pushcfunction(L_, &LuaGlobals::defineGlobal);
+    lua_setfield(L_, -2, "__newindex");
+    lua_pushboolean(L_, 0);
+    lua_setfield(L_, -2, "__metatable");
+    envMetaRef_ = luaL_ref(L_, LUA_REGISTRYINDEX);
 }
 
 LuaHost::~LuaHost() {
@@ -114,12 +192,53 @@ bool LuaHost::scriptExists(const std::string& file) const {
     return std::filesystem::is_regular_file(std::filesystem::path(folder_) / file, ec);
 }
 
+bool LuaHost::folderHoldsScripts(const std::string& folder) const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(folder_) / folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (p.extension() == kScriptExtension && p.filename().string().rfind("tolvane_story_", 0) == 0 &&
+            it->is_regular_file(ec)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Status LuaHost::runScript(const std::string& file) {
-    std::ifstream in(std::filesystem::path(folder_) / file, std::ios::binary);
-    if (!in) return Error{"cannot open " + file};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runChunk(text.str(), file);
+    const std::string path = (std::filesystem::path(folder_) / file).string();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Error{"cannot open " + file};
+    struct stat info {};
+    std::string text;
+    bool tooLarge = false;
+    bool readFailed = ::fstat(fd, &info) != 0;
+    if (!readFailed && static_cast<std::size_t>(info.st_size) > limits_.scriptBytes) {
+        tooLarge = true;
+    } else if (!readFailed) {
+        // Read to the end, never past the bound, whatever the size said.
+        text.resize(static_cast<std::size_t>(info.st_size) + 1);
+        std::size_t got = 0;
+        while (true) {
+            if (got == text.size()) {
+                if (text.size() > limits_.scriptBytes) {
+                    tooLarge = true;
+                    break;
+                }
+                text.resize(std::min(text.size() * 2, limits_.scriptBytes + 1));
+            }
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) readFailed = true;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        text.resize(got);
+    }
+    ::close(fd);
+    if (tooLarge) return Error{"the label script is larger than " + sizeText(limits_.scriptBytes)};
+    if (readFailed) return Error{"cannot read " + file};
+    return runChunk(text, file);
 }
 
 Status LuaHost::runText(const std::string& text, const std::string& chunkName) {
@@ -128,51 +247,58 @@ Status LuaHost::runText(const std::string& text, const std::string& chunkName) {
 
 Status LuaHost::runChunk(const std::string& text, const std::string& chunkName) {
     const int top = lua_gettop(L_);
+    if (!lua_checkstack(L_, 4)) return Error{"the script host has no room to run a script"};
+    refusedLargeValue_ = false;
     std::string name = "=" + chunkName;
+    auto message = [&](int status) {
+        if (status == LUA_ERRMEM) {
+            return refusedLargeValue_
+                       ? "the script ran past its memory limit (one value larger than " +
+                             sizeText(limits_.valueBytes) + ")"
+                       : "the script ran past its memory limit (" + sizeText(limits_.memoryBytes) + ")";
+        }
+        const char* m = lua_tostring(L_, -1);
+        return excerpt(m ? m : "the script failed", kMessageBytes);
+    };
     // Text only: a precompiled chunk is refused.
-    if (luaL_loadbufferx(L_, text.data(), text.size(), name.c_str(), "t") != LUA_OK) {
-        std::string message = lua_tostring(L_, -1) ? lua_tostring(L_, -1) : "the script does not load";
+    if (int status = luaL_loadbufferx(L_, text.data(), text.size(), name.c_str(), "t"); status != LUA_OK) {
+        std::string why = message(status);
         lua_settop(L_, top);
-        return Error{message};
+        return Error{why};
     }
-    lua_rawgeti(L_, LUA_REGISTRYINDEX, sandboxRef_);
-    if (!lua_setupvalue(L_, -2, 1)) lua_pop(L_, 1);  // _ENV of the chunk
+    lua_pushcfunction(L_, &LuaGlobals::runInOwnEnvironment);
+    lua_insert(L_, -2);
 
-    lua_pushinteger(L_, limits_.instructionsPerScript);
-    lua_setfield(L_, LUA_REGISTRYINDEX, kCountKey);
-    lua_sethook(L_, countHook, LUA_MASKCOUNT, kHookEvery);
-    int status = lua_pcall(L_, 0, 0, 0);
-    lua_sethook(L_, nullptr, 0, 0);
-    if (status != LUA_OK) {
-        std::string message = lua_tostring(L_, -1) ? lua_tostring(L_, -1)
-                              : status == LUA_ERRMEM ? "the script ran out of memory"
-                                                     : "the script failed";
-        if (status == LUA_ERRMEM) message = "the script ran past its memory limit";
-        lua_settop(L_, top);
-        return Error{message};
-    }
+    // A label can be started from inside another run (a touch delivered through
+    // forceTouchBegan ends a label and starts the next), so the budget nests.
+    const Budget outer = budget_;
+    budget_ = Budget{true, limits_.instructionsPerScript,
+                     Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double, std::milli>(limits_.msPerScript))};
+    lua_sethook(L_, &LuaHost::budgetHook, LUA_MASKCOUNT, kHookEvery);
+    int status = lua_pcall(L_, 1, 0, 0);
+    budget_ = outer;
+    if (!outer.active) lua_sethook(L_, nullptr, 0, 0);
+    std::string why = status != LUA_OK ? message(status) : std::string();
     lua_settop(L_, top);
+    // What a label left behind is garbage now; a label that held much of the state
+    // gives it back before the next one needs it.
+    if (used_ > limits_.memoryBytes / 4) lua_gc(L_, LUA_GCCOLLECT);
+    if (status != LUA_OK) return Error{why};
     return Status::success();
 }
 
 Status LuaHost::forceTouchBegan(const std::vector<Arg>& args) {
     const int top = lua_gettop(L_);
-    lua_getglobal(L_, "forceTouchBegan");
-    for (const auto& arg : args) {
-        if (std::holds_alternative<std::monostate>(arg)) {
-            lua_pushnil(L_);
-        } else if (const bool* b = std::get_if<bool>(&arg)) {
-            lua_pushboolean(L_, *b);
-        } else if (const double* d = std::get_if<double>(&arg)) {
-            lua_pushnumber(L_, *d);
-        } else {
-            const auto& s = std::get<std::string>(arg);
-            lua_pushlstring(L_, s.data(), s.size());
-        }
-    }
-    int status = lua_pcall(L_, static_cast<int>(args.size()), 0, 0);
+    if (!lua_checkstack(L_, 4)) return Error{"the script host has no room for a touch"};
+    lua_pushcfunction(L_, &LuaGlobals::deliverTouch);
+    lua_pushlightuserdata(L_, const_cast<std::vector<Arg>*>(&args));
+    int status = lua_pcall(L_, 1, 0, 0);
     if (status != LUA_OK) {
-        std::string message = lua_tostring(L_, -1) ? lua_tostring(L_, -1) : "forceTouchBegan failed";
+        const char* m = lua_tostring(L_, -1);
+        std::string message = status == LUA_ERRMEM ? "forceTouchBegan ran out of memory"
+                              : m                   ? excerpt(m, kMessageBytes)
+                                                    : "forceTouchBegan failed";
         lua_settop(L_, top);
         return Error{message};
     }

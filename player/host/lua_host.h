@@ -1,8 +1,12 @@
 #pragma once
 // The Lua script host: one sandboxed lua_State that runs one label script at a time.
-// Label scripts see only setupResource and startScript; forceTouchBegan lives in the
-// host's own globals, out of their reach. Scripts load as text only, under an
-// instruction limit and a memory limit.
+// Every label script runs in an environment of its own, made for it and dropped
+// after it: what one label defines never reaches the next. Label scripts see only
+// setupResource and startScript, through a lookup they cannot change;
+// forceTouchBegan lives in the host's own globals, out of their reach. Scripts load
+// as text only, under an instruction limit, a time limit, a memory limit and a limit
+// on the size of one value.
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,6 +16,7 @@
 #include "core/engine.h"
 
 struct lua_State;
+struct lua_Debug;
 
 namespace story {
 
@@ -29,6 +34,9 @@ public:
 struct HostLimits {
     std::size_t memoryBytes = 16u << 20;     // whole state
     int instructionsPerScript = 1'000'000;
+    double msPerScript = 100;                // wall time of one script's run
+    std::size_t valueBytes = 1u << 20;       // one string, table part or stack
+    std::size_t scriptBytes = 1u << 20;      // one label script file
 };
 
 class LuaHost : public ScriptHost {
@@ -40,27 +48,42 @@ public:
 
     Status runScript(const std::string& file) override;
     bool scriptExists(const std::string& file) const override;
+    bool folderHoldsScripts(const std::string& folder) const override;
     // Runs a script given as text, under the same sandbox (tests, tools).
     Status runText(const std::string& text, const std::string& chunkName);
 
     // A Lua value handed to forceTouchBegan: nil, boolean, number or string.
     using Arg = std::variant<std::monostate, bool, double, std::string>;
-    // Calls the host global forceTouchBegan with these arguments.
+    // Calls the host global forceTouchBegan with the first two of these arguments;
+    // the rest are ignored, as forceTouchBegan reads only two.
     Status forceTouchBegan(const std::vector<Arg>& args);
 
     const std::string& scriptFolder() const { return folder_; }
+    // Bytes the state holds now.
+    std::size_t memoryInUse() const { return used_; }
 
 private:
     friend struct LuaGlobals;
+    using Clock = std::chrono::steady_clock;
+    // What the running script may still spend.
+    struct Budget {
+        bool active = false;
+        long instructionsLeft = 0;
+        Clock::time_point deadline{};
+    };
+
     static void* allocate(void* ud, void* ptr, std::size_t oldSize, std::size_t newSize);
+    static void budgetHook(lua_State* L, lua_Debug* ar);
     Status runChunk(const std::string& text, const std::string& chunkName);
 
     std::string folder_;
     ScriptCalls& calls_;
     HostLimits limits_;
     std::size_t used_ = 0;
+    bool refusedLargeValue_ = false;
+    Budget budget_;
     lua_State* L_ = nullptr;
-    int sandboxRef_ = 0;
+    int envMetaRef_ = 0;
 };
 
 }  // namespace story

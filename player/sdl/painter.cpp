@@ -18,13 +18,6 @@ constexpr Colour kWindowFill{16, 20, 40, 218};
 constexpr Colour kPlateFill{112, 44, 62, 240};
 constexpr Colour kOptionFill{250, 246, 236, 242};
 constexpr Colour kOptionInk{44, 36, 56, 255};
-constexpr Colour kScreenTop{30, 32, 62, 255};
-constexpr Colour kScreenBottom{10, 10, 22, 255};
-constexpr Colour kButtonFill{54, 58, 98, 255};
-constexpr Colour kButtonRead{104, 88, 52, 255};
-constexpr Colour kButtonOff{36, 38, 54, 255};
-constexpr Colour kProblem{244, 140, 136, 255};
-constexpr Colour kNotice{170, 210, 240, 255};
 
 Colour darker(Colour c, double f) {
     return Colour{static_cast<Uint8>(c.r * f), static_cast<Uint8>(c.g * f), static_cast<Uint8>(c.b * f), c.a};
@@ -329,80 +322,6 @@ void Painter::drawMenuButton() {
     for (int i = 0; i < 3; ++i) {
         fillRoundedRect(renderer_, Rect{r.x + 16, r.y + 19 + i * 12, r.w - 32, 4}, 2, kInk);
     }
-}
-
-// ---- The player's screens ---------------------------------------------------------------
-
-void Painter::drawScreen(const app::Screen& screen) {
-    pictures_.beginFrame();
-    double y = 0;
-    double width = 600;
-    if (screen.overStory) {
-        fillRect(renderer_, kStage, Colour{0, 0, 0, 170});
-        const Rect panel{60, 300, 600, 560};
-        fillRoundedRect(renderer_, panel, 28, Colour{20, 22, 44, 240});
-        strokeRoundedRect(renderer_, panel, 28, 3, kGold);
-        text_.draw(screen.title, 36, kInk, kStageWidth / 2.0, 340, Align::Centre);
-        y = 400;
-        width = 520;
-    } else {
-        fillGradient(renderer_, kStage, kScreenTop, kScreenBottom);
-        strokeRoundedRect(renderer_, Rect{20, 20, kStageWidth - 40, kStageHeight - 40}, 24, 2, kGold.withAlpha(110));
-        const double titleY = screen.kind == app::ScreenKind::Start ? 360 : 110;
-        text_.draw(screen.title, 44, kInk, kStageWidth / 2.0, titleY, Align::Centre, kStageWidth - 80);
-        fillRect(renderer_, Rect{kStageWidth / 2.0 - 120, titleY + 70, 240, 2}, kGold);
-        y = titleY + 100;
-    }
-    const int step = text_.lineHeight(26) + 4;
-    for (const auto& line : screen.lines) {
-        for (const auto& piece : text_.wrap(line, 26, width)) {
-            text_.draw(piece, 26, kInkDim, kStageWidth / 2.0, y, Align::Centre);
-            y += step;
-        }
-    }
-    if (!screen.message.empty()) {
-        y += 10;
-        std::size_t start = 0;
-        while (start <= screen.message.size()) {
-            std::size_t end = screen.message.find('\n', start);
-            if (end == std::string::npos) end = screen.message.size();
-            for (const auto& piece : text_.wrap(screen.message.substr(start, end - start), 26, width)) {
-                text_.draw(piece, 26, screen.messageIsProblem ? kProblem : kNotice, kStageWidth / 2.0, y,
-                           Align::Centre);
-                y += step;
-            }
-            start = end + 1;
-        }
-    }
-    for (const auto& field : screen.fields) drawField(field);
-    for (const auto& button : screen.buttons) drawButton(button);
-}
-
-void Painter::drawButton(const app::Button& b) {
-    const Colour fill = !b.enabled ? kButtonOff : b.highlighted ? kButtonRead : kButtonFill;
-    fillRoundedRect(renderer_, b.rect, 18, fill);
-    strokeRoundedRect(renderer_, b.rect, 18, 2, b.enabled ? kGold.withAlpha(200) : kInkDim.withAlpha(80));
-    const Colour ink = b.enabled ? kInk : kInkDim;
-    const int size = b.rect.h < 90 ? 26 : 30;
-    const double cx = b.rect.x + b.rect.w / 2;
-    if (b.note.empty()) {
-        text_.draw(b.caption, size, ink, cx, b.rect.y + (b.rect.h - text_.lineHeight(size)) / 2, Align::Centre,
-                   b.rect.w - 16);
-    } else {
-        const double total = text_.lineHeight(size) + text_.lineHeight(22) - 6;
-        const double top = b.rect.y + (b.rect.h - total) / 2;
-        text_.draw(b.caption, size, ink, cx, top, Align::Centre, b.rect.w - 16);
-        text_.draw(b.note, 22, kInkDim, cx, top + text_.lineHeight(size) - 6, Align::Centre, b.rect.w - 16);
-    }
-}
-
-void Painter::drawField(const app::TextField& f) {
-    text_.draw(f.label, 26, kInkDim, f.rect.x, f.rect.y - 40);
-    fillRoundedRect(renderer_, f.rect, 14, kOptionFill);
-    if (f.focused) strokeRoundedRect(renderer_, f.rect, 14, 4, kGold);
-    const double top = f.rect.y + (f.rect.h - text_.lineHeight(36)) / 2;
-    const double w = text_.draw(f.value, 36, kOptionInk, f.rect.x + 24, top, Align::Left, f.rect.w - 48);
-    if (f.focused) fillRect(renderer_, Rect{f.rect.x + 28 + w, f.rect.y + 22, 3, f.rect.h - 44}, kOptionInk);
 }
 
 }  // namespace story::sdl

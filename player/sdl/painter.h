@@ -1,8 +1,8 @@
 #pragma once
-// Draws what the reader sees on the logical 720x1280 stage: the engine's snapshot (the
-// six nodes, the impact effect, the fade, the message window with its plate, the
-// options) and the player's own screens. The window and the PNG frames of the
-// headless runner both draw through here.
+// Draws what the reader sees of the story on the logical 720x1280 stage: the engine's
+// snapshot (the six nodes, the impact effect, the fade, the message window with its
+// plate, the options). The window and the PNG frames of the headless runner both draw
+// through here; the player's own screens are screen_painter.h's.
 #include <SDL.h>
 
 #include "app/screens.h"
@@ -36,8 +36,6 @@ public:
 
     // The story as the snapshot has it; `menuButton` adds the corner button.
     void drawStory(const Snapshot& snapshot, bool menuButton);
-    // One of the player's screens (over the story when it says so: draw the story first).
-    void drawScreen(const app::Screen& screen);
     // Off: every frame draws every layer (for comparing the two ways, pixel for pixel).
     void setComposing(bool on) { composing_ = on; }
     // Times the still layers were drawn into a composed frame (for tests).
@@ -58,8 +56,6 @@ private:
     void drawWindow(const WindowView& window);
     void drawOptions(const std::vector<std::string>& captions);
     void drawMenuButton();
-    void drawButton(const app::Button& button);
-    void drawField(const app::TextField& field);
 
     SDL_Renderer* renderer_;
     TextRenderer& text_;

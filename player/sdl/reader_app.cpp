@@ -27,6 +27,7 @@
 #include "sdl/letterbox.h"
 #include "sdl/painter.h"
 #include "sdl/picture_cache.h"
+#include "sdl/screen_painter.h"
 #include "sdl/text_renderer.h"
 #include "sdl/voice_player.h"
 #include "sdl/window.h"
@@ -94,11 +95,21 @@ public:
         pictures_ = std::make_unique<PictureCache>(window_.canvas(), options_.assets, kPictureBudget, logLine);
         prefetchEvent_ = SDL_RegisterEvents(1);
         painter_ = std::make_unique<Painter>(window_.canvas(), *text_, *pictures_, window_.stage());
+        screens_ = std::make_unique<ScreenPainter>(window_.canvas(), *text_);
 
         app::ReaderSession::Hooks hooks;
         hooks.voice = &voice_;
         hooks.hasGlyph = [this](char32_t c) { return text_->hasGlyph(c); };
         hooks.log = logLine;
+        hooks.fieldTextWidth = [this](const std::string& text) { return text_->width(text, 36); };
+        // Titles beside the scripts, where a writer's tool has left them.
+        std::vector<std::string> titleProblems;
+        titles_.load(std::filesystem::path(options_.scripts) / "titles.tsv", &titleProblems);
+        for (const auto& problem : titleProblems) logLine(problem);
+        hooks.titles = &titles_;
+        hooks.written = [this](const EpisodeId& e) {
+            return setup_.host().scriptExists(LabelAddress{e, 1, 1}.filePath() + kScriptExtension);
+        };
         if (options_.verbose) hooks.entered = [](const LabelAddress& at) { SDL_Log("label %s", at.toString().c_str()); };
         // A writer's look at one episode leaves the reader's own save alone.
         const bool keepSave = !options_.episode && haveStore_;
@@ -205,6 +216,9 @@ private:
                 lastTick = SDL_GetTicks64();
             }
         }
+        // The window goes at once; what is left to close (the sound device above all)
+        // must not keep a closed reader on screen.
+        SDL_HideWindow(window_.window());
         voice_.stop();
         return 0;
     }
@@ -214,7 +228,7 @@ private:
         const Uint64 start = SDL_GetPerformanceCounter();
         const app::Screen* screen = session_->screen();
         if (session_->storyInView()) painter_->drawStory(setup_.engine().snapshot(), screen == nullptr);
-        if (screen) painter_->drawScreen(*screen);
+        if (screen) screens_->draw(*screen);
         const double painted = msSince(start);
         window_.present();
         return painted;
@@ -273,17 +287,41 @@ private:
                static_cast<double>(SDL_GetPerformanceFrequency());
     }
 
-    // For --verbose: the time from this input to the frame that answers it.
-    void markTap() {
-        tapAt_ = SDL_GetPerformanceCounter();
-        loadsAtTap_ = pictures_->loads();
-        tapAtWait_ = !setup_.engine().animating();
+    // For --verbose: when an input came, the pictures decoded by then, and whether it
+    // came at a wait or during an effect.
+    struct TapMark {
+        Uint64 at = 0;  // performance counter
+        std::uint64_t loads = 0;
+        bool atWait = false;
+    };
+    TapMark markTap() { return TapMark{SDL_GetPerformanceCounter(), pictures_->loads(), !setup_.engine().animating()}; }
+    void keepTap(const TapMark& mark) {
+        tapAt_ = mark.at;
+        loadsAtTap_ = mark.loads;
+        tapAtWait_ = mark.atWait;
     }
 
-    void tap(double x, double y) {
-        markTap();
-        session_->tap(x, y);
+    // A touch or a click, down or up, in logical units. --verbose times it to the frame
+    // it brings, if it brings one.
+    void touch(double x, double y, bool down) {
+        Engine& engine = setup_.engine();
+        const std::uint64_t engineBefore = engine.revision(), sessionBefore = session_->revision();
+        const TapMark mark = markTap();
+        if (down) {
+            session_->touchDown(x, y);
+        } else {
+            session_->touchUp(x, y);
+        }
+        if (engine.revision() != engineBefore || session_->revision() != sessionBefore) keepTap(mark);
         if (session_->wantsText()) placeTextInput();
+    }
+
+    // A key that acts as a tap, timed as one.
+    void pressKey(app::Key key) {
+        const std::uint64_t engineBefore = setup_.engine().revision(), sessionBefore = session_->revision();
+        const TapMark mark = markTap();
+        session_->press(key);
+        if (setup_.engine().revision() != engineBefore || session_->revision() != sessionBefore) keepTap(mark);
     }
 
     // False when the reader closes the window.
@@ -311,41 +349,42 @@ private:
             case SDL_RENDER_TARGETS_RESET:
                 exposed = true;
                 return true;
-            case SDL_MOUSEBUTTONDOWN: {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
                 if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return true;
                 double x = 0, y = 0;
                 window_.letterbox().toLogical(e.button.x, e.button.y, x, y);
-                tap(x, y);
+                touch(x, y, e.type == SDL_MOUSEBUTTONDOWN);
                 return true;
             }
-            case SDL_FINGERDOWN: {
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP: {
                 int ow = 0, oh = 0;
                 window_.outputSize(ow, oh);
                 double x = 0, y = 0;
                 window_.letterbox().fractionToLogical(e.tfinger.x, e.tfinger.y, ow, oh, x, y);
-                tap(x, y);
+                touch(x, y, e.type == SDL_FINGERDOWN);
                 return true;
             }
             case SDL_TEXTINPUT:
                 session_->type(e.text.text);
                 return true;
             case SDL_KEYDOWN: {
-                if (e.key.repeat && e.key.keysym.sym != SDLK_BACKSPACE) return true;
+                if (e.key.repeat && e.key.keysym.sym != SDLK_BACKSPACE && e.key.keysym.sym != SDLK_LEFT &&
+                    e.key.keysym.sym != SDLK_RIGHT) {
+                    return true;
+                }
                 const bool typing = session_->wantsText();
                 switch (e.key.keysym.sym) {
-                    case SDLK_ESCAPE: session_->press(app::Key::Back); break;
+                    case SDLK_ESCAPE: pressKey(app::Key::Back); break;
                     case SDLK_RETURN:
-                    case SDLK_KP_ENTER:
-                        markTap();
-                        session_->press(app::Key::Confirm);
-                        break;
+                    case SDLK_KP_ENTER: pressKey(app::Key::Confirm); break;
                     case SDLK_SPACE:
-                        if (!typing) {
-                            markTap();
-                            session_->press(app::Key::Advance);
-                        }
+                        if (!typing) pressKey(app::Key::Advance);
                         break;
                     case SDLK_BACKSPACE: session_->press(app::Key::Erase); break;
+                    case SDLK_LEFT: session_->press(app::Key::Left); break;
+                    case SDLK_RIGHT: session_->press(app::Key::Right); break;
                     case SDLK_TAB:
                         session_->press(app::Key::NextField);
                         placeTextInput();
@@ -368,6 +407,8 @@ private:
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<Painter> painter_;
+    std::unique_ptr<ScreenPainter> screens_;
+    app::EpisodeTitles titles_;
     std::unique_ptr<app::ReaderSession> session_;
     Uint64 tapAt_ = 0;  // performance counter
     std::uint64_t loadsAtTap_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/line_breaks.h"
 #include "app/name_rules.h"
 
 namespace story::sdl {
@@ -111,20 +112,7 @@ int TextRenderer::lineHeight(int size) {
 }
 
 std::vector<std::string> TextRenderer::wrap(const std::string& text, int size, double maxWidth) {
-    std::vector<std::string> out;
-    std::vector<char32_t> chars;
-    if (!app::decodeUtf8(text, chars)) return {text};
-    std::vector<char32_t> current;
-    for (char32_t c : chars) {
-        current.push_back(c);
-        if (current.size() > 1 && width(app::encodeUtf8(current), size) > maxWidth) {
-            current.pop_back();
-            out.push_back(app::encodeUtf8(current));
-            current = {c};
-        }
-    }
-    if (!current.empty()) out.push_back(app::encodeUtf8(current));
-    return out;
+    return app::breakLines(text, maxWidth, [this, size](const std::string& piece) { return width(piece, size); });
 }
 
 bool TextRenderer::hasGlyph(char32_t c) {

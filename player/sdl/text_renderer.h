@@ -40,8 +40,8 @@ public:
                 double maxWidth = 0);
     double width(const std::string& text, int size);
     int lineHeight(int size);
-    // Breaks text to lines no wider than `width` (between any two characters; the
-    // player's own texts are short).
+    // Breaks text to lines no wider than `width` by the rules of Japanese text
+    // (app/line_breaks.h); "\n" starts a new line.
     std::vector<std::string> wrap(const std::string& text, int size, double width);
     bool hasGlyph(char32_t c);
     // Drops the textures (the renderer lost them).

@@ -55,6 +55,15 @@ bool VoicePlayer::play(const std::string& path) {
         if (reported_.insert(path).second) SDL_Log("voice: not a clip path: %s", path.c_str());
         return false;
     }
+    const std::string file = folder_ + "/" + path;
+    // No clip file, no device: opening one (and closing it at the end) costs the reader
+    // time for nothing, and most readings have no voice at all.
+    if (SDL_RWops* probe = SDL_RWFromFile(file.c_str(), "rb")) {
+        SDL_RWclose(probe);
+    } else {
+        if (reported_.insert(path).second) SDL_Log("voice: clip %s stays silent: no such file", path.c_str());
+        return false;
+    }
     if (!deviceOpen_) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
             Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
@@ -68,7 +77,6 @@ bool VoicePlayer::play(const std::string& path) {
         deviceOpen_ = true;
     }
     ++idleGeneration_;  // a close that was scheduled no longer applies
-    const std::string file = folder_ + "/" + path;
     music_ = Mix_LoadMUS(file.c_str());
     if (!music_) {
         if (reported_.insert(path).second) SDL_Log("voice: clip %s stays silent: %s", path.c_str(), Mix_GetError());

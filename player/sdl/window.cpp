@@ -43,6 +43,7 @@ ReaderWindow::~ReaderWindow() {
     if (stageAsOutput_) SDL_FreeSurface(stageAsOutput_);
     if (stage_) SDL_FreeSurface(stage_);
     if (upload_) SDL_DestroyTexture(upload_);
+    if (shrunk_) SDL_DestroyTexture(shrunk_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -88,6 +89,8 @@ bool ReaderWindow::openRenderer() {
 bool ReaderWindow::remakeUpload() {
     if (!renderer_) return true;
     if (upload_) SDL_DestroyTexture(upload_);
+    if (shrunk_) SDL_DestroyTexture(shrunk_);
+    shrunk_ = nullptr;
     upload_ = SDL_CreateTexture(renderer_, kStageFormat, SDL_TEXTUREACCESS_STATIC, kStageWidth,
                                 kStageHeight);
     return upload_ != nullptr;
@@ -140,8 +143,18 @@ void ReaderWindow::presentToSurface() {
         }
         if (stageAsOutput_) source = stageAsOutput_;
     }
+    const bool shrinking = frame.w <= stage_->w && frame.h <= stage_->h;
     if (frame.w == stage_->w && frame.h == stage_->h) {
         SDL_BlitSurface(source, nullptr, out, &frame);
+    } else if (shrinking && source->format->format == out->format->format && frame.x >= 0 && frame.y >= 0 &&
+               frame.x + frame.w <= out->w && frame.y + frame.h <= out->h) {
+        // Smaller than the stage: averaged, so text and thin strokes stay smooth.
+        if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+        auto* at = static_cast<std::uint8_t*>(out->pixels) + static_cast<std::ptrdiff_t>(frame.y) * out->pitch +
+                   static_cast<std::ptrdiff_t>(frame.x) * 4;
+        shrinker_.shrink(static_cast<const std::uint8_t*>(source->pixels), source->w, source->h, source->pitch, at,
+                         frame.w, frame.h, out->pitch);
+        if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
     } else if (source->format->format == out->format->format) {
         SDL_SoftStretchLinear(source, nullptr, out, &frame);
     } else {
@@ -152,11 +165,29 @@ void ReaderWindow::presentToSurface() {
 }
 
 void ReaderWindow::presentToRenderer() {
-    SDL_UpdateTexture(upload_, nullptr, stage_->pixels, stage_->pitch);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const SDL_Rect dst = toSdl(letterbox().frame);
-    SDL_RenderCopy(renderer_, upload_, nullptr, &dst);
+    SDL_Texture* texture = upload_;
+    if (dst.w > 0 && dst.h > 0 && dst.w <= stage_->w && dst.h <= stage_->h &&
+        (dst.w != stage_->w || dst.h != stage_->h)) {
+        // A filtered copy samples only the nearest pixels: a frame shrunk here is averaged first.
+        if (shrunkW_ != dst.w || shrunkH_ != dst.h || !shrunk_) {
+            if (shrunk_) SDL_DestroyTexture(shrunk_);
+            shrunk_ = SDL_CreateTexture(renderer_, kStageFormat, SDL_TEXTUREACCESS_STATIC, dst.w, dst.h);
+            shrunkW_ = dst.w;
+            shrunkH_ = dst.h;
+            shrunkPixels_.assign(static_cast<std::size_t>(dst.w) * static_cast<std::size_t>(dst.h) * 4, 0);
+        }
+        if (shrunk_) {
+            shrinker_.shrink(static_cast<const std::uint8_t*>(stage_->pixels), stage_->w, stage_->h, stage_->pitch,
+                             shrunkPixels_.data(), dst.w, dst.h, dst.w * 4);
+            SDL_UpdateTexture(shrunk_, nullptr, shrunkPixels_.data(), dst.w * 4);
+            texture = shrunk_;
+        }
+    }
+    if (texture == upload_) SDL_UpdateTexture(upload_, nullptr, stage_->pixels, stage_->pitch);
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     SDL_RenderPresent(renderer_);
 }
 

@@ -6,6 +6,10 @@
 // driver has no window surface of its own, a renderer shows the frame instead.
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "sdl/downscale.h"
 #include "sdl/letterbox.h"
 
 namespace story::sdl {
@@ -56,6 +60,11 @@ private:
     // Only for Output::Renderer.
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* upload_ = nullptr;
+    // A window smaller than the stage gets an averaged frame (downscale.h).
+    AreaShrinker shrinker_;
+    SDL_Texture* shrunk_ = nullptr;
+    int shrunkW_ = 0, shrunkH_ = 0;
+    std::vector<std::uint8_t> shrunkPixels_;
 };
 
 }  // namespace story::sdl

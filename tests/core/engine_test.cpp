@@ -32,6 +32,12 @@ public:
         return {};
     }
     bool scriptExists(const std::string& file) const override { return files.count(file) > 0; }
+    bool folderHoldsScripts(const std::string& folder) const override {
+        for (const auto& [file, texts] : files) {
+            if (file.rfind(folder + "/", 0) == 0) return true;
+        }
+        return false;
+    }
 };
 
 class Recorder : public StoryListener {

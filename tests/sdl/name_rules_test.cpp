@@ -69,7 +69,8 @@ TEST(Typing, RefusesWhatTheFontCannotDraw) {
 }
 
 TEST(CheckName, AFieldCannotBeLeftEmpty) {
-    for (const std::string& value : {std::string(), std::string("  "), std::string("\u3000\u3000")}) {
+    for (const std::string& value : {std::string(), std::string("  "), std::string("\u3000\u3000"),
+                                      std::string("\u00A0\u2003"), std::string(" \u202F\u3000")}) {
         EXPECT_NE(checkName(value, NameField::Surname), "") << "'" << value << "'";
     }
 }

@@ -43,6 +43,10 @@ protected:
         hooks.voice = &voice_;
         hooks.log = [this](const std::string& line) { log_.push_back(line); };
         hooks.entered = [this](const LabelAddress& at) { entered_.push_back(at); };
+        hooks.titles = &titles_;
+        hooks.written = [this](const EpisodeId& e) {
+            return setup_->host().scriptExists(LabelAddress{e, 1, 1}.filePath() + kScriptExtension);
+        };
         session_ = std::make_unique<ReaderSession>(engine(), store_.get(), hooks);
         engine().setListener(session_.get());
         engine().setDecider(session_.get());
@@ -65,6 +69,15 @@ protected:
         ASSERT_NE(b, nullptr) << "no button " << caption;
         session().tap(b->rect.x + b->rect.w / 2, b->rect.y + b->rect.h / 2);
     }
+    // Taps through screens by their buttons' captions.
+    void tapButtons(const std::vector<std::string>& captions) {
+        for (const auto& caption : captions) {
+            tapButton(caption);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+    bool showing(ScreenKind kind) const { return session_->screen() && session_->screen()->kind == kind; }
+    void openMenu() { session().tap(kMenuButton.x + kMenuButton.w / 2, kMenuButton.y + kMenuButton.h / 2); }
     // A tap on the stage, clear of the menu button and of any option.
     void tapStory() { session().tap(360, 1150); }
     void settleEffects() {
@@ -87,6 +100,7 @@ protected:
     SilentVoice voice_;
     std::vector<std::string> log_;
     std::vector<LabelAddress> entered_;
+    EpisodeTitles titles_;
 };
 
 TEST_F(SessionTest, TheMenuButtonOpensTheMenuAndIsNoStoryTap) {
@@ -125,11 +139,16 @@ TEST_F(SessionTest, NewNamesFromTheMenuShowInTheTextInView) {
     session().press(Key::Back);
     tapButton("名前を変える");
     ASSERT_EQ(session().screen()->kind, ScreenKind::Names);
+    EXPECT_EQ(session().screen()->title, "名前を変える");
     session().press(Key::Erase);
     session().press(Key::Erase);
     session().type("佐藤");
-    tapButton("決定");
+    tapButton("変更する");
 
+    // The change is confirmed before the story comes back.
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->lines.at(0), "「鈴木 花子」から「佐藤 花子」に変えました。");
+    tapButton("OK");
     EXPECT_EQ(session().screen(), nullptr);
     EXPECT_EQ(engine().position(), (LabelAddress{EpisodeId{"kalvorn", "main", 1, 1}, 1, 1}));
     EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
@@ -141,7 +160,7 @@ TEST_F(SessionTest, NewNamesFromTheMenuShowInTheTextInView) {
     const std::size_t labelsEntered = entered_.size();
     session().press(Key::Back);
     tapButton("名前を変える");
-    tapButton("決定");
+    tapButton("変更する");
     EXPECT_EQ(session().screen(), nullptr);
     EXPECT_EQ(entered_.size(), labelsEntered);
     EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
@@ -174,6 +193,10 @@ TEST_F(SessionTest, ADecisionOfStoryOrderIsTheReadersOwnScreenAndIsSaved) {
     EXPECT_EQ(session().screen()->kind, ScreenKind::Decision);
     EXPECT_EQ(engine().flowState(), FlowState::AwaitingDecision);
     EXPECT_EQ(session().save().read.count("kalvorn/main/6/28"), 1u);
+    // Asked over the episode's last frame, which stays staged as it was.
+    EXPECT_TRUE(session().screen()->overStory);
+    EXPECT_TRUE(session().storyInView());
+    EXPECT_EQ(engine().snapshot().stage.nodes[0].path, "adv/g02_s010_t3.jpg");
 
     tapButton("第8章");
     EXPECT_EQ(session().save().decisions.at("final:kalvorn"), "8");
@@ -205,10 +228,49 @@ TEST_F(SessionTest, TheRoutePickFollowsThePrologueAndKeepsTheLead) {
     EXPECT_EQ(s->buttons[0].caption, leadName("kalvorn"));
     EXPECT_EQ(s->buttons[3].caption, leadName("tamrizel"));
 
+    EXPECT_TRUE(s->menuButton);
+
+    // The pick is asked again before it counts; "no" leaves every lead open.
     tapButton(leadName("sethmire"));
+    ASSERT_TRUE(showing(ScreenKind::Confirm));
+    EXPECT_EQ(session().screen()->lines.at(0), "この人の物語を読みますか？");
+    tapButton("いいえ");
+    ASSERT_TRUE(showing(ScreenKind::RoutePick));
+    EXPECT_EQ(engine().flowState(), FlowState::AwaitingDecision);
+    EXPECT_TRUE(session().save().route.empty());
+
+    tapButton(leadName("sethmire"));
+    tapButton("はい");
     EXPECT_EQ(engine().position().episode, (EpisodeId{"sethmire", "main", 1, 1}));
     EXPECT_EQ(session().save().route, "sethmire");
     EXPECT_EQ(store_->load().data.decisions.at("route"), "sethmire");
+
+    // A second pass through the prologue offers the four alike: no earlier pick looks chosen.
+    begin("flow", named(lastPart));
+    tapButton("つづきから読む");
+    tapStory();
+    ASSERT_TRUE(showing(ScreenKind::RoutePick));
+    for (const auto& b : session().screen()->buttons) EXPECT_FALSE(b.highlighted) << b.caption;
+}
+
+TEST_F(SessionTest, TheRoutePickHasTheStorysMenu) {
+    begin("flow", named(LabelAddress{EpisodeId{"prologue", "main", 1, 1}, 19, 1}));
+    tapButton("つづきから読む");
+    tapStory();
+    ASSERT_TRUE(showing(ScreenKind::RoutePick));
+
+    openMenu();
+    ASSERT_TRUE(showing(ScreenKind::Menu));
+    EXPECT_FALSE(session().storyInView());  // the pick is no story frame to dim
+    tapButton("つづきを読む");
+    ASSERT_TRUE(showing(ScreenKind::RoutePick));
+
+    // Escape opens the same menu; the list's "back" comes back to the pick.
+    session().press(Key::Back);
+    ASSERT_TRUE(showing(ScreenKind::Menu));
+    tapButtons({"エピソード一覧", "もどる"});
+    EXPECT_TRUE(showing(ScreenKind::RoutePick));
+    EXPECT_EQ(engine().flowState(), FlowState::AwaitingDecision);
 }
 
 TEST_F(SessionTest, AFaultyLabelShowsItsAddressAndLeadsBackToTheEpisodeList) {
@@ -220,8 +282,13 @@ TEST_F(SessionTest, AFaultyLabelShowsItsAddressAndLeadsBackToTheEpisodeList) {
     bool named = false;
     for (const auto& line : s->lines) named = named || line.find("kalvorn/main/1/2/1/2") != std::string::npos;
     EXPECT_TRUE(named);
+    // The reader reads what went wrong in Japanese; the engine's own wording is for the log.
+    const std::string detail = engine().errorMessage();
+    ASSERT_FALSE(detail.empty());
+    for (const auto& line : s->lines) EXPECT_EQ(line.find(detail), std::string::npos) << line;
     ASSERT_FALSE(log_.empty());
     EXPECT_NE(log_.back().find("kalvorn/main/1/2/1/2"), std::string::npos);
+    EXPECT_NE(log_.back().find(detail), std::string::npos);
 
     tapButton("OK");
     ASSERT_NE(session().screen(), nullptr);
@@ -229,6 +296,8 @@ TEST_F(SessionTest, AFaultyLabelShowsItsAddressAndLeadsBackToTheEpisodeList) {
     // The list still works: the reader can pick another episode.
     tapButton("本編 第1章");
     tapButton("第3話");
+    ASSERT_TRUE(showing(ScreenKind::Confirm));  // the bookmark stands in 1/2
+    tapButton("はい");
     EXPECT_EQ(session().screen(), nullptr);
     EXPECT_EQ(engine().flowState(), FlowState::InEpisode);
 }
@@ -334,6 +403,347 @@ TEST_F(SessionTest, AKeptAsideSaveIsToldOnTheStartScreen) {
     ASSERT_EQ(session().screen()->kind, ScreenKind::Start);
     EXPECT_TRUE(session().screen()->messageIsProblem);
     EXPECT_NE(session().screen()->message.find("save.json.unreadable-20260101-000000"), std::string::npos);
+}
+
+TEST_F(SessionTest, AFinaleVersionPickedFromTheListIsAFullScreenWithABackButton) {
+    begin("flow", named());
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第4章", "第29話"});
+    ASSERT_TRUE(showing(ScreenKind::Decision));
+    EXPECT_FALSE(session().screen()->overStory);
+    session().press(Key::Back);
+    EXPECT_TRUE(showing(ScreenKind::EpisodeList));
+    EXPECT_EQ(session().screen()->title, "カルヴォルン 本編 第4章");
+}
+
+// Off until the engine drops a shown choice when a new episode starts: the screens
+// draw only the engine's own options, so the fix lies there.
+TEST_F(SessionTest, AChoiceLeftThroughTheMenuIsNotDrawnOverTheNextEpisode) {
+    begin("flow", named(), EpisodeId{"kalvorn", "main", 1, 3});
+    tapStory();
+    ASSERT_EQ(engine().snapshot().options.size(), 3u);
+    openMenu();
+    tapButtons({"エピソード一覧", "カルヴォルンの物語", "本編 第1章", "第4話", "はい"});
+    ASSERT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "main", 1, 4}));
+    EXPECT_TRUE(engine().snapshot().options.empty());
+    EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
+}
+
+// ---- The place in the story: SaveData::returnTo --------------------------------------
+
+class PlaceTest : public SessionTest {
+protected:
+    const LabelAddress kInStory{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
+    const LabelAddress kReadOn{EpisodeId{"kalvorn", "main", 1, 4}, 1, 1};
+
+    void readPreviewToItsEnd() {
+        tapButtons({"予告編", "外伝3001の予告"});
+        ASSERT_EQ(engine().position().episode, (EpisodeId{"prologue", "side3001", 1, 1}));
+        tapStory();
+        ASSERT_TRUE(showing(ScreenKind::Notice));
+        tapButton("OK");
+    }
+    LabelAddress bookmark() {
+        LoadedSave onDisk = store_->load();
+        EXPECT_FALSE(onDisk.data.returnTo.has_value()) << onDisk.data.returnTo->toString();
+        return onDisk.data.position.value_or(LabelAddress{});
+    }
+};
+
+TEST_F(PlaceTest, AnEpisodeNotWrittenYetKeepsNoPlaceToThrowTheReaderBackTo) {
+    begin("flow", named(kInStory));
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "外伝3001"});
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_FALSE(store_->load().data.returnTo.has_value());
+    tapButton("OK");
+    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+    EXPECT_EQ(session().screen()->title, "カルヴォルンの物語");  // the list it came from
+
+    // The reader reads on in the story, then reads a preview.
+    tapButtons({"もどる", "もどる", "つづきから読む"});
+    ASSERT_EQ(engine().position(), kInStory);
+    tapStory();
+    const Rect first = optionRect(0, 3);
+    session().tap(first.x + first.w / 2, first.y + first.h / 2);
+    tapStory();
+    ASSERT_EQ(engine().position(), kReadOn);
+    openMenu();
+    tapButton("エピソード一覧");
+    readPreviewToItsEnd();
+    EXPECT_EQ(bookmark(), kReadOn);
+}
+
+TEST_F(PlaceTest, APreviewThenASideStoryGiveBackThePlaceInTheStory) {
+    begin("flow", named(kInStory));
+    tapButtons({"エピソードを選ぶ", "予告編", "外伝3001の予告"});
+    ASSERT_EQ(engine().position().episode.series, "side3001");
+    openMenu();
+    tapButtons({"エピソード一覧", "カルヴォルンの物語", "外伝3002"});
+    ASSERT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "side3002", 1, 1}));
+    EXPECT_EQ(store_->load().data.returnTo, kInStory);
+    tapStory();
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(bookmark(), kInStory);
+}
+
+TEST_F(PlaceTest, APreviewReadTwiceGivesBackTheSamePlace) {
+    begin("flow", named(kInStory));
+    tapButton("エピソードを選ぶ");
+    readPreviewToItsEnd();
+    EXPECT_EQ(bookmark(), kInStory);
+    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+    readPreviewToItsEnd();
+    EXPECT_EQ(bookmark(), kInStory);
+}
+
+TEST_F(PlaceTest, AnEpisodeOfTheStoryStartedMidPreviewDropsTheKeptPlace) {
+    begin("flow", named(kInStory));
+    tapButtons({"エピソードを選ぶ", "予告編", "外伝3001の予告"});
+    openMenu();
+    tapButton("タイトルへ戻る");
+    ASSERT_TRUE(showing(ScreenKind::Start));
+    EXPECT_EQ(find("つづきから読む")->note, describeEpisode(EpisodeId{"prologue", "side3001", 1, 1}));
+
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第4話"});
+    ASSERT_TRUE(showing(ScreenKind::Confirm));  // the kept place would go
+    tapButton("はい");
+    ASSERT_EQ(engine().position(), kReadOn);
+    EXPECT_EQ(bookmark(), kReadOn);
+
+    openMenu();
+    tapButton("エピソード一覧");
+    readPreviewToItsEnd();
+    EXPECT_EQ(bookmark(), kReadOn);
+}
+
+TEST_F(PlaceTest, AKeptPlaceBesideAPlaceInTheStoryIsLeftOverAndNeverWins) {
+    LoadedSave loaded = named(kReadOn);
+    loaded.data.returnTo = LabelAddress{EpisodeId{"prologue", "main", 1, 1}, 3, 2};
+    begin("flow", loaded);
+    tapButton("エピソードを選ぶ");
+    readPreviewToItsEnd();
+    EXPECT_EQ(bookmark(), kReadOn);
+}
+
+// ---- The bookmark is not moved without asking --------------------------------------
+
+TEST_F(SessionTest, StartingAnotherEpisodeAsksBeforeTheBookmarkMoves) {
+    const LabelAddress saved{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
+    struct Case {
+        const char* what;
+        std::vector<std::string> path;   // to the start
+        ScreenKind noLeadsTo;
+        EpisodeId starts;
+    };
+    const Case cases[] = {
+        {"from the beginning", {"はじめから読む"}, ScreenKind::Start, EpisodeId{"prologue", "main", 1, 1}},
+        {"from the list", {"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第4話"}, ScreenKind::EpisodeList,
+         EpisodeId{"kalvorn", "main", 1, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadedSave loaded = named(saved);
+        loaded.data.route = "kalvorn";
+        loaded.data.decisions["route"] = "kalvorn";
+        loaded.data.read = {"prologue/main/1/1"};
+        ASSERT_TRUE(store_->save(loaded.data));
+        begin("flow", store_->load());
+        tapButtons(c.path);
+        ASSERT_TRUE(showing(ScreenKind::Confirm));
+        EXPECT_EQ(session().screen()->lines.at(0), "しおりが上書きされます。よろしいですか？");
+        tapButton("いいえ");
+        EXPECT_TRUE(showing(c.noLeadsTo));
+        EXPECT_EQ(store_->load().data, loaded.data);
+
+        begin("flow", store_->load());
+        tapButtons(c.path);
+        tapButton("はい");
+        if (showing(ScreenKind::Names)) tapButton("決定");  // names as they were
+        EXPECT_EQ(engine().position().episode, c.starts);
+        const SaveData after = store_->load().data;
+        EXPECT_EQ(after.route, "kalvorn");
+        EXPECT_EQ(after.decisions, loaded.data.decisions);
+        EXPECT_EQ(after.read, loaded.data.read);
+    }
+
+    // A reader with no bookmark is not asked.
+    fs::remove(dir_ / "save.json");
+    begin("flow", named());
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第4話"});
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "main", 1, 4}));
+}
+
+// ---- Name entry ---------------------------------------------------------------------
+
+TEST_F(SessionTest, TheCaretMovesAndTypingGoesWhereItStands) {
+    begin("stage");
+    tapButton("はじめから読む");
+    session().type("鈴木");
+    session().press(Key::Left);
+    session().press(Key::Left);
+    session().type("佐");  // before both
+    EXPECT_EQ(session().screen()->fields[0].value, "佐鈴木");
+    session().press(Key::Right);
+    session().press(Key::Erase);  // the character before the caret: 鈴
+    EXPECT_EQ(session().screen()->fields[0].value, "佐木");
+    EXPECT_EQ(session().screen()->fields[0].caret, 1u);
+    session().press(Key::Right);
+    session().press(Key::Right);  // no further than the end
+    EXPECT_EQ(session().screen()->fields[0].caret, 2u);
+
+    // A tap in the field puts the caret at the nearest boundary (36 a character here).
+    const Rect r = session().screen()->fields[0].rect;
+    session().tap(r.x + kFieldTextInset + 40, r.y + r.h / 2);
+    EXPECT_EQ(session().screen()->fields[0].caret, 1u);
+    session().type("々");
+    EXPECT_EQ(session().screen()->fields[0].value, "佐々木");
+}
+
+TEST_F(SessionTest, AMessageGoesOnlyWhenItsOwnFieldIsMended) {
+    begin("stage");
+    tapButton("はじめから読む");
+    session().type("鈴木");
+    tapButton("決定");  // the given name is empty
+    ASSERT_TRUE(session().screen()->messageIsProblem);
+    EXPECT_EQ(session().screen()->messageField, 1);
+    EXPECT_TRUE(session().screen()->fields[1].focused);
+
+    // Editing the surname leaves the message about the given name standing.
+    session().press(Key::NextField);
+    session().type("子");
+    session().press(Key::Erase);
+    EXPECT_FALSE(session().screen()->message.empty());
+
+    session().press(Key::NextField);
+    session().type("\u3000");  // blanks only: still empty
+    EXPECT_FALSE(session().screen()->message.empty());
+    session().press(Key::Erase);
+    session().type("花子");
+    EXPECT_TRUE(session().screen()->message.empty());
+}
+
+// ---- The lists say what they hold ----------------------------------------------------
+
+TEST_F(SessionTest, TheListsMarkWhatIsReadTheBookmarkAndWhatIsNotWrittenYet) {
+    LoadedSave loaded = named(LabelAddress{EpisodeId{"kalvorn", "main", 1, 4}, 1, 1});
+    loaded.data.read = {"kalvorn/main/1/3", "kalvorn/main/1/2"};
+    titles_.read("kalvorn/main/1/3\t迷う道\nkalvorn/main/1/4\t声\n");
+    begin("flow", loaded);
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語"});
+    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+    const int inChapter1 = episodesInChapter("kalvorn", "main", 1);
+    EXPECT_EQ(find("本編 第1章")->note, "既読 2/" + std::to_string(inChapter1));
+    EXPECT_EQ(find("本編 第1章")->badge, "しおり");
+    EXPECT_FALSE(find("本編 第1章")->unwritten);
+    EXPECT_TRUE(find("本編 第2章")->unwritten);
+    EXPECT_EQ(find("本編 第7章")->note.rfind("最終章・既読 0/", 0), 0u) << find("本編 第7章")->note;
+    EXPECT_FALSE(find("外伝3002")->unwritten);
+    EXPECT_TRUE(find("外伝3001")->unwritten);
+    EXPECT_EQ(find("外伝3005")->note, "全3章・贈り物の日");
+
+    tapButton("本編 第1章");
+    struct Mark {
+        const char* caption;
+        const char* badge;
+        bool highlighted;
+        bool unwritten;
+    };
+    const Mark marks[] = {
+        {"第1話", "", false, true},      // not in the fixture
+        {"第2話", "既読", true, false},
+        {"第3話", "既読", true, false},
+        {"第4話", "しおり", false, false},
+        {"第5話", "", false, true},
+    };
+    for (const Mark& m : marks) {
+        const Button* b = find(m.caption);
+        ASSERT_NE(b, nullptr) << m.caption;
+        EXPECT_EQ(b->badge, m.badge) << m.caption;
+        EXPECT_EQ(b->highlighted, m.highlighted) << m.caption;
+        EXPECT_EQ(b->unwritten, m.unwritten) << m.caption;
+    }
+    EXPECT_EQ(find("第5話")->note, "準備中");
+    EXPECT_EQ(find("第3話")->note, "迷う道");  // from the titles beside the scripts
+    tapButtons({"もどる", "もどる", "もどる"});
+    ASSERT_TRUE(showing(ScreenKind::Start));
+    EXPECT_EQ(find("つづきから読む")->note, "カルヴォルン 本編 第1章 第4話「声」");
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章"});
+
+    // The two ending chapters of a three-chapter side story read differently.
+    tapButtons({"もどる", "外伝3005"});
+    const Screen* s = session().screen();
+    ASSERT_EQ(s->buttons.size(), 4u);
+    EXPECT_NE(s->buttons[1].caption, s->buttons[2].caption);
+    EXPECT_NE(s->buttons[1].caption.find("結末"), std::string::npos);
+}
+
+// ---- Navigation ------------------------------------------------------------------------
+
+TEST_F(SessionTest, BackFromTheListOpenedInTheStoryReturnsToTheStoryAsItWas) {
+    begin("stage", named(), EpisodeId{"kalvorn", "main", 1, 1});
+    tapStory();
+    ASSERT_EQ(engine().position().label, 2);
+    const Snapshot before = engine().snapshot();
+
+    openMenu();
+    tapButtons({"エピソード一覧", "カルヴォルンの物語", "本編 第1章", "もどる", "もどる", "もどる"});
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position().label, 2);
+    EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
+    EXPECT_EQ(engine().snapshot().window.lines, before.window.lines);
+    tapStory();
+    EXPECT_EQ(engine().position().label, 3);
+
+    openMenu();
+    tapButton("タイトルへ戻る");
+    EXPECT_TRUE(showing(ScreenKind::Start));
+    tapButton("つづきから読む");
+    EXPECT_EQ(engine().position().label, 3);
+}
+
+TEST_F(SessionTest, AButtonActsWhenTheTouchEndsOnIt) {
+    begin("stage", named());
+    const Button start = *find("エピソードを選ぶ");
+    const double x = start.rect.x + start.rect.w / 2, y = start.rect.y + start.rect.h / 2;
+
+    session().touchDown(x, y);
+    EXPECT_TRUE(showing(ScreenKind::Start));
+    EXPECT_GE(session().screen()->pressed, 0);  // drawn held
+    session().touchUp(x, y + start.rect.h);  // slid off
+    EXPECT_TRUE(showing(ScreenKind::Start));
+    EXPECT_EQ(session().screen()->pressed, -1);
+
+    session().touchDown(x, y);
+    session().touchUp(x + 10, y);
+    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+
+    // A button that comes up under a finger already down does not take its release.
+    const Button back = *find("もどる");
+    session().touchDown(back.rect.x + 5, back.rect.y + 5);
+    session().touchUp(back.rect.x + 5, back.rect.y + 5);
+    ASSERT_TRUE(showing(ScreenKind::Start));
+    const Button* under = find("はじめから読む");
+    session().touchUp(under->rect.x + 5, under->rect.y + 5);
+    EXPECT_TRUE(showing(ScreenKind::Start));
+
+    // The story's menu button, too, acts on release only.
+    begin("stage", named(), EpisodeId{"kalvorn", "main", 1, 1});
+    session().touchDown(kMenuButton.x + 5, kMenuButton.y + 5);
+    EXPECT_EQ(session().screen(), nullptr);
+    session().touchUp(kMenuButton.x - 100, kMenuButton.y + 300);
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position().label, 1);
+}
+
+TEST_F(SessionTest, TheNoticeOfAnUnwrittenEpisodeTakesKeysAndGoesBackToItsList) {
+    for (Key key : {Key::Confirm, Key::Advance, Key::Back}) {
+        begin("flow", named());
+        tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第5話"});
+        ASSERT_TRUE(showing(ScreenKind::Notice));
+        session().press(key);
+        ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+        EXPECT_EQ(session().screen()->title, "カルヴォルン 本編 第1章");
+    }
 }
 
 }  // namespace

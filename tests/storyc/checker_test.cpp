@@ -20,7 +20,7 @@ fadein
 slot qk_01e_up qk_01_f4_up
 kalvorn: 今日はここで資料を探そう。
 heroine: (静かな場所……)
-> 窓から差し込む光が、棚の埃を照らしていた。
+> 窓から差し込む光が、棚に並ぶ古い本の埃を照らしていた。
 
 label 2
 bg g31_s006_t1
@@ -181,23 +181,23 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScript{"TooManyCommands",
                      [](Files& f) {
                          std::string texts;
-                         for (int i = 0; i < 9; ++i) texts += "\"NAM('$OWNER');\",\"NAR('あ');\",\"KWA();\",";
+                         for (int i = 0; i < 9; ++i) texts += "\"NAM('$OWNER');\",\"NAR('あ。');\",\"KWA();\",";
                          replace(f, L2, "\"NAM('カルヴォルン');\"", texts + "\"NAM('カルヴォルン');\"");
                      },
                      {A + "/1/2: grammar: a label holds one to nine texts, this one 11"}},
         BrokenScript{"CommandLimit",
                      [](Files& f) {
                          std::string texts;
-                         for (int i = 0; i < 3; ++i) texts += "\"NAM('$OWNER');\",\"NAR('あ');\",\"KWA();\",";
+                         for (int i = 0; i < 3; ++i) texts += "\"NAM('$OWNER');\",\"NAR('あ。');\",\"KWA();\",";
                          replace(f, L2, "\"IFA(", texts + "\"IFA(");
-                         replace(f, L2, "\"NAM('$OWNER');\",\"NAR('あ');\",\"KWA();\",\"IFA(", "\"IFA(");
+                         replace(f, L2, "\"NAM('$OWNER');\",\"NAR('あ。');\",\"KWA();\",\"IFA(", "\"IFA(");
                          replace(f, L2, "\"NAM('セスマイア');\"", texts + "\"NAM('セスマイア');\"");
                      },
                      {A + "/1/2: limits: the label holds 37 commands; at most 34"}},
         BrokenScript{"ChoiceLabelWithEightTexts",
                      [](Files& f) {
                          std::string texts;
-                         for (int i = 0; i < 6; ++i) texts += "\"NAM('$OWNER');\",\"NAR('あ');\",\"KWA();\",";
+                         for (int i = 0; i < 6; ++i) texts += "\"NAM('$OWNER');\",\"NAR('あ。');\",\"KWA();\",";
                          replace(f, L2, "\"IFA(", texts + "\"IFA(");
                      },
                      {A + "/1/2: limits: the label holds 40 commands; at most 34",
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScript{"EmptyNarrationAfterAText", [](Files& f) { replace(f, L4, "NAR('私は二人のやり取りを黙って見守った。')", "NAR('')"); },
                      {}},
         BrokenScript{"EmptyNarrationNotFirst",
-                     [](Files& f) { replace(f, L1, "NAR('窓から差し込む光が、棚の埃を照らしていた\\n。')", "NAR('')"); },
+                     [](Files& f) { replace(f, L1, "NAR('窓から差し込む光が、棚に並ぶ古い本の埃を\\n照らしていた。')", "NAR('')"); },
                      {A + "/1/1: text: text 3: an empty narration stands only as the first text of its label"}},
         BrokenScript{"FaceOfAnotherSize", [](Files& f) { replace(f, L1, "chara/qk_01_f4_up.png", "chara/qk_01_f4_sup.png"); },
                      {A + "/1/1: stage: the face chara/qk_01_f4_sup.png does not go with the body chara/qk_01e_up.png on "
@@ -237,11 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScript{"EarlyLineBreak", [](Files& f) { replace(f, L1, "MES('今日は", "MES('今日は\\n"); },
                      {A + "/1/1: line-form: text 1: line 1 breaks before the wrap width (3 units, and what follows "
                           "fits)"}},
-        BrokenScript{"LineTooWide", [](Files& f) { replace(f, L1, "照らしていた\\n。", "照らしていた。"); },
-                     {A + "/1/1: line-form: text 3: line 1 is 21 units wide; a line holds 20"}},
+        BrokenScript{"LineTooWide", [](Files& f) { replace(f, L1, "埃を\\n照", "埃を照"); },
+                     {A + "/1/1: line-form: text 3: line 1 is 27 units wide; a line holds 20"}},
         BrokenScript{"RawIdeographicSpace", [](Files& f) { replace(f, L1, "MES('今日は", "MES('今日は\xE3\x80\x80"); },
                      {A + "/1/1: escape: command 8: the ideographic space stands raw; it is always written \\u3000"}},
-        BrokenScript{"RawLineFeedOutsideItsLabels", [](Files& f) { replace(f, L1, "照らしていた\\n。", "照らしていた\n。"); },
+        BrokenScript{"RawLineFeedOutsideItsLabels", [](Files& f) { replace(f, L1, "埃を\\n照", "埃を\n照"); },
                      {A + "/1/1: escape: a raw line feed stands in a text; only sethmire 2/9 p1 l14, orlavin 2/15 p1 "
                           "l7 and orlavin 3/21 p1 l12 hold one"}},
         BrokenScript{"BackslashNotBeforeAnApostrophe", [](Files& f) { replace(f, L1, "MES('今日は", "MES('今日は\\\\\\\\"); },

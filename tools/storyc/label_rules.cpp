@@ -6,6 +6,7 @@
 #include "core/label_address.h"
 #include "core/texts.h"
 #include "known_places.h"
+#include "punctuation_rules.h"
 #include "script_text.h"
 #include "text_wrap.h"
 
@@ -47,6 +48,7 @@ public:
 
 private:
     void fault(const char* rule, const std::string& message) { faults_.push_back({r_.name, rule, message}); }
+    void warn(const char* rule, const std::string& message) { faults_.push_back({r_.name, rule, message, true}); }
 
     void descriptorRules() {
         if (r_.descriptorText != descriptorText(r_.descriptor)) {
@@ -125,6 +127,7 @@ private:
         for (const auto& why : checkLineForm(story::splitLines(t.text), t.rawBreaks)) {
             fault("line-form", which + ": " + why);
         }
+        for (auto& w : punctuationWarnings(t)) warn(w.rule, which + ": " + w.message);
     }
 
     // "qk_01e_lg_r" -> character 1, size "lg_r"; false for a picture of no slot family.
@@ -214,6 +217,9 @@ private:
                 }
             }
             if (!seen.insert(c).second) fault("caption", which + " stands twice in the choice");
+            for (auto& w : captionPunctuationWarnings(c)) {
+                warn(w.rule, "caption " + std::to_string(i + 1) + ": " + w.message);
+            }
         }
     }
 

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_sup.png","chara/qk_01_f1_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('確かめる。動くなよ、$FIRSTNAME。');","KWA();","NAM('$OWNER');","NAR('大きな手が伸びてきて、私の顎をそっと持ち\n上げた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ち、近い……！)');","KWA();","EEN('label14');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('確かめる。動くなよ、$FIRSTNAME。');","KWA();","NAM('$OWNER');","NAR('大きな手が伸びてきて、私の顎をそっと持ち\n上げた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(い、息がかかる……！)');","KWA();","EEN('label14');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

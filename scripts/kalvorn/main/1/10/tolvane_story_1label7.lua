@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('ヘンシュウシャとやらが何かは知りませんが\n、刃を前にすれば人は本性を現すものです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('刃って……え？');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('ヘンシュウシャとやらが何か知りませんが、\n刃を前にすれば人は本性を現すものです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('刃って……え？');","KWA();","EEN('label8');"] ]]
 function story_1100010010()
 	setupResource(a)
 	startScript(b)

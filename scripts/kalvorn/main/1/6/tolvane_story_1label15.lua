@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$OWNER');","NAR('そう言うと、カルヴォルンさんはなぜか、ま\nっすぐ私のほうへ向き直った。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(な、なんで私を見るの……？)');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$OWNER');","NAR('そう言うと、カルヴォルンさんはなぜか、私\nのほうへまっすぐ向き直った。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(な、なんで私を見るの……？)');","KWA();","EEN('NULL');"] ]]
 function story_1100010006()
 	setupResource(a)
 	startScript(b)

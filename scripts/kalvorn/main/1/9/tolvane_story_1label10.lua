@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('僕も異存はないよ。ここは$FIRSTNAME殿の城だ\nからね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('城って……普通の家ですけど。');","KWA();","EEN('label11');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('僕に異存はないよ。何しろ、ここは$FIRSTNAME\nの城だからね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('城って……普通の家ですけど。');","KWA();","EEN('label11');"] ]]
 function story_1100010009()
 	setupResource(a)
 	startScript(b)

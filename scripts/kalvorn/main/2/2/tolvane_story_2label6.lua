@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('おはよう、$FIRSTNAME殿。ゆうべは、よく眠れ\nたかい？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('おはようございます、オルラヴィンさん。…\n…寝坊しちゃいました。');","KWA();","NAM('オルラヴィン');","MES('疲れが出たんだろうね。無理もないよ。');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('おはよう、$FIRSTNAME。ゆうべは、よく眠れた\nかい？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('おはようございます。……すみません、寝坊\nしちゃいました。');","KWA();","NAM('オルラヴィン');","MES('疲れが出たんだろうね。無理もないよ。');","KWA();","EEN('label7');"] ]]
 function story_1100020002()
 	setupResource(a)
 	startScript(b)

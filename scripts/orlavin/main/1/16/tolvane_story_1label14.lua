@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t8.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('(はあ……。今日は本当に、長い長い一日だ\nったなあ)');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('(はあ……。今日は、本当に長い一日だった\nなあ)');","KWA();","EEN('NULL');"] ]]
 function story_1100010016()
 	setupResource(a)
 	startScript(b)

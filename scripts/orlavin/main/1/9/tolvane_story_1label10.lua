@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t1.jpg","chara/qk_03e_lg_r.png","chara/qk_03_f1_lg_r.png","chara/qk_02e_lg_l.png","chara/qk_02_f1_lg_l.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('こいつが妙な真似をしねえように、俺が見張\nっといてやるよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('助かります、セスマイアさん。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(セスマイアさんがいてくれるなら、少しは\n安心かな)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('カルヴォルンさんとタムリゼルさんにも、出\nかけたことを伝えておいてください。');","KWA();","EEN('label11');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('こいつが妙な真似をしねえように、この俺が\n見張っといてやるよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('助かります、セスマイアさん。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(セスマイアさんがいてくれるなら、少しは\n安心かな)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('カルヴォルンさんとタムリゼルさんにも、出\nかけたことを伝えておいてください。');","KWA();","EEN('label11');"] ]]
 function story_1100010009()
 	setupResource(a)
 	startScript(b)

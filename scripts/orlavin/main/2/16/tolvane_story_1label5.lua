@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t5.jpg","chara/qk_03e_up.png","chara/qk_03_f6_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAME、よかったら、これを食べてみて。');","KWA();","NAM('オルラヴィン');","MES('台所にあったもので、僕の国の味を作ってみ\nたんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('これ……雑炊、ですか？');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAME、よかったら、これを食べてみて。');","KWA();","NAM('オルラヴィン');","MES('台所にあったもので、僕の時代の味を作って\nみたんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('これ……雑炊、ですか？');","KWA();","EEN('label6');"] ]]
 function story_1100020016()
 	setupResource(a)
 	startScript(b)

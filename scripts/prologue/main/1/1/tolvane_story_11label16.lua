@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_01a_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('オルラヴィン。貴様もここにいたか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(また、知り合い……。やっぱり、あの夢の\n……)');","KWA();","EEN('label17');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('オルラヴィン。貴様もここにいたか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(また、知り合い……。やっぱり、あれは夢\nの……)');","KWA();","EEN('label17');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_02a_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('そうそう。$FIRSTNAMEちゃんも顔が真っ青だぞ\n。無理すんなって。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(心配してくれるのは、嬉しいけど……)');","KWA();","EEN('label13');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('そうだよ。$FIRSTNAMEちゃんも顔が真っ青だ。\n無理すんなって。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(心配してくれるのは、嬉しいけど……)');","KWA();","EEN('label13');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

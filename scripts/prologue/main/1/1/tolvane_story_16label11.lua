@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s004_t3.jpg","chara/qk_03e_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('静かで、いい部屋だね。なんだか落ち着くよ');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('気に入ってもらえてよかったです。');","KWA();","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('静かでいい部屋だね。なんだか落ち着くよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('気に入ってもらえてよかったです。');","KWA();","EEN('label12');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

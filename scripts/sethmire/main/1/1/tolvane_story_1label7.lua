@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('(屈託のない笑顔に誘われるように、足が勝\n手にそちらへ向いていた)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの、セスマイアさん。面白いものって、た\nとえば何ですか？');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('(あんな笑顔で誘われたら、行かないわけに\nいかないよね)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの、セスマイアさん。面白いものって、た\nとえば何ですか？');","KWA();","EEN('label8');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f5_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('人に背中を流してもらうなんて、久しぶりだ');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('待ってください！\u3000ここで脱ぐんですか！？');","KWA();","EEN('label11');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('背中を流してもらうなんて、久しぶりだな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('待ってください！\u3000ここで脱ぐんですか！？');","KWA();","EEN('label11');"] ]]
 function story_1100020004()
 	setupResource(a)
 	startScript(b)

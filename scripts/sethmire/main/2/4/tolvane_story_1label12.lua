@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f3_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('なんだよ、流してくれるんじゃないのか？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……今のは、冗談ということにしてください');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('なんだよ、流してくれるんじゃないのか？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……今のは、冗談ってことにしてください。');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_1100020004()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04e_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('かまいません。騒がれるより、満腹で静かに\nしていてもらうほうが助かります。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('タムリゼルさんの分、すぐに何か作りますね');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('かまいません。騒がれるより、満腹で静かに\nしていてもらうほうが助かります。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('タムリゼルさんの分、すぐ何か作りますね。');","KWA();","EEN('NULL');"] ]]
 function story_1100020005()
 	setupResource(a)
 	startScript(b)

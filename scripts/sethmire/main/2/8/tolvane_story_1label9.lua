@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g43_s005_t1.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('先輩たちに頭を下げながら、私は席についた\n。');","KWA();","FOU('0','0','0');","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('先輩たちに頭を下げながら、私はそそくさと\n自分の席についた。');","KWA();","FOU('0','0','0');","EEN('label10');"] ]]
 function story_1100020008()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('セスマイア');","MES('見てくれよ、お前ら！\u3000$FIRSTNAMEちゃんが買\nってくれたんだぜ。');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('セスマイア');","MES('見ろよ、お前ら！\u3000$FIRSTNAMEちゃんが買って\nくれたんだぜ。');","KWA();","EEN('label2');"] ]]
 function story_1100020009()
 	setupResource(a)
 	startScript(b)

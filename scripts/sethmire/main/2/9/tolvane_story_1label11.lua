@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s006_t1.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('榊さん、少しだけお時間いいですか？');","KWA();","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('榊さん、昼休みにすみません。相談が……。');","KWA();","EEN('label12');"] ]]
 function story_1100020009()
 	setupResource(a)
 	startScript(b)

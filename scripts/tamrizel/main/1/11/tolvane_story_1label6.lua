@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03e_lg_r.png","chara/qk_03_f1_lg_r.png","chara/qk_02e_lg_l.png","chara/qk_02_f2_lg_l.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('明日も朝から、この箱の続きを見ていいよな\n、$FIRSTNAMEちゃん？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('明日……？\u3000そういえば、明日も私は仕事な\nんです。');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('明日も朝から、この箱の続き見ていいよな、\n$FIRSTNAMEちゃん？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('明日……？\u3000そういえば、明日も私は仕事な\nんです。');","KWA();","EEN('label7');"] ]]
 function story_1100010011()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g54_s005_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('四百年……。ゆうべは戯言かと思いましたが');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('信じられないのは、わかってます。でも、本\n当なんです。');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('四百年……。昨夜は戯言かと思いましたが。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('信じられないのは、わかってます。でも、本\n当なんです。');","KWA();","EEN('label3');"] ]]
 function story_1100010003()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_04e_lg_m.png","chara/qk_04_f4_lg_m.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('まだ夜明け前です。今しばらくお休みなさい\n。');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('まだ夜明け前です。今しばらくは、ゆっくり\nお休みなさい。');","KWA();","EEN('NULL');"] ]]
 function story_1100020001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_04e_up.png","chara/qk_04_f8_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……あなたでしたか。とんだご無礼を。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('し、心臓が止まるかと思いました……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(つかまれた手首が、まだじんじんしてる)');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……あなたでしたか。とんだご無礼を。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('お、驚かせないでください……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(つかまれた手首が、まだじんじんしてる)');","KWA();","EEN('label10');"] ]]
 function story_1100020001()
 	setupResource(a)
 	startScript(b)

@@ -1,0 +1,31 @@
+#pragma once
+// Short titles of episodes and series for the episode list, read from an optional
+// `titles.tsv` beside the label scripts: one title a line, an episode or a series and
+// its title split by a tab ("kalvorn/main/1/5<TAB>図書室", "kalvorn/side3001<TAB>眠れない夜").
+// Blank lines and lines starting with '#' are skipped. A series without a line of its
+// own keeps the built-in title (seriesTitle()).
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/label_address.h"
+
+namespace story::app {
+
+class EpisodeTitles {
+public:
+    // Reads `text`; each line it cannot take is named in `problems` and skipped.
+    void read(const std::string& text, std::vector<std::string>* problems = nullptr);
+    // Reads the file if it is there; a missing file is no problem.
+    void load(const std::filesystem::path& file, std::vector<std::string>* problems = nullptr);
+
+    // Empty where none is known.
+    std::string episode(const EpisodeId& episode) const;
+    std::string series(const std::string& route, const std::string& series) const;
+
+private:
+    std::map<std::string, std::string> titles_;
+};
+
+}  // namespace story::app

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_05ba_lg_r.png","chara/qk_05_f10_lg_r.png","chara/qk_02e_lg_l.png","chara/qk_02_f6_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('十年……！\u3000それで、見つかったのか？');","KWA();","NAM('榊');","MES('いいえ。嵐の夜も、雷の落ちた場所も、古い\n書物も、すべて当たりましたが……。');","KWA();","EEN('NULL');"] ]]
+function story_1100030001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t4.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(コラムを突き返されたこと。編集長に言わ\nれたこと。結局、全部話してしまった)');","KWA();","EEN('label2');"] ]]
+function story_1100030012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030012()

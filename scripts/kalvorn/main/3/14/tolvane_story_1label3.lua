@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_01e_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('騒がしい。邪魔をせぬと言ったその口で、も\nう騒いでおる。');","KWA();","NAM('カルヴォルン');","MES('貴様らは今宵、こやつの部屋に近づくな。');","KWA();","NAM('カルヴォルン');","MES('書き物の妨げになる。');","KWA();","EEN('label4');"] ]]
+function story_1100030014()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030014()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t5.jpg","chara/qk_01e_up.png","chara/qk_01_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('案ずるな。何も起きてはおらぬ。お前はここ\nにいる。');","KWA();","NAM('$OWNER');","NAR('そう言うカルヴォルンさんの手には、一枚の\n紙が握られていた。');","KWA();","EEN('label8');"] ]]
+function story_1100030018()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030018()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('少し、考えさせてください。急にそんなこと\nを言われても……。');","KWA();","NAM('カルヴォルン');","MES('考えるまでもなかろう。お前の顔に、もう答\nえが書いてある。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('か、書いてありません！');","KWA();","EEN('label11');"] ]]
+function story_1100030002()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030002()

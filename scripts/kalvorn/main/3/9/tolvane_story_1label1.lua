@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g43_s005_t1.jpg","chara/qk_d_zembrot_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","FIN('0','0','0');","NAM('ゼンブロート');","MES('それと、もうひとつだけ。');","KWA();","NAM('ゼンブロート');","MES('入社した頃、ファッション誌を志望していた\nわね。……それだけよ。お疲れさま。');","KWA();","FOU('0','0','0');","EEN('label2');"] ]]
+function story_1100030009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030009()

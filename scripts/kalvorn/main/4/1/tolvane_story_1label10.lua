@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t6.jpg","chara/qk_01e_lg_m.png","chara/qk_01_f10_lg_m.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('見張りの最中に眠る将がおるものか。目を閉\nじて、耳で見ておっただけだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('耳で……見る、ですか？');","KWA();","EEN('label11');"] ]]
+function story_1100040001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040001()

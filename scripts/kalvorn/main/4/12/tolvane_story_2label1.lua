@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_01e_sup.png","chara/qk_01_f1_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$OWNER');","NAR('低い声とともに、大きな影が、ゆっくりと私\nの上に落ちてくる。');","KWA();","FOU('0','0','0');","EEN('label2');"] ]]
+function story_1100040012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040012()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('……セスマイアめ。間の悪い奴だ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの……カルヴォルンさん。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('今のは、何をしようとしてたんですか？');","KWA();","NAM('カルヴォルン');","MES('さあな。');","KWA();","EEN('label6');"] ]]
+function story_1100040012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040012()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('続きが知りたくば、まずは今日の戦に勝って\nこい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(勝ったら……続き……？)');","KWA();","EEN('label7');"] ]]
+function story_1100040012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040012()

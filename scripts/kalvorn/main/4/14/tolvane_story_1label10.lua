@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04e_lg_r.png","chara/qk_04_f20_lg_r.png","chara/qk_03e_lg_l.png","chara/qk_03_f2_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('……おはようございます。');","KWA();","NAM('$OWNER');","NAR('いつの間にか、居間の入り口にタムリゼルさ\nんが立っていた。顔色は、まだ少し青い。');","KWA();","EEN('label11');"] ]]
+function story_1100040014()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040014()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g08_s002_t1.jpg","chara/qk_01ga_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('ならばよい。');","KWA();","NAM('カルヴォルン');","MES('……すまなかった。お前の城で、騒ぎを起こ\nした。');","KWA();","EEN('NULL');"] ]]
+function story_1100040027()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040027()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('来ないでください。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('タムリゼルさん……？');","KWA();","NAM('タムリゼル');","MES('……申し訳ありません。あなたを責めている\nのではないのです。');","KWA();","EEN('label8');"] ]]
+function story_1100040006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040006()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t6.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('私、こんな見出しをつけた覚えなんてないん\nです。');","KWA();","FOU('0','0','0');","EEN('label8');"] ]]
+function story_1100040008()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040008()

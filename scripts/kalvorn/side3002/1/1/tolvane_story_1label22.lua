@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","BLK('0','0','0');","NAM('$OWNER');","NAR('次の瞬間、$FIRSTNAMEの肩がびくりと跳ねた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ひゃっ……！？');","KWA();","EEN('label23');"] ]]
+function story_3300200010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300200010001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_01e_up.png","chara/qk_01_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","BLK('0','0','0');","NAM('$OWNER');","NAR('わしは鼻先で、娘の背中をぐいと押してやっ\nた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('きゃっ……！');","KWA();","NAM('カルヴォルン');","MES('おっと。……危ないではないか。');","KWA();","EEN('label8');"] ]]
+function story_3300300010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300300010001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01ca_up.png","chara/qk_01_f9_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('この屋敷には、俺の物が何ひとつない。着物\nも器も、借り物ばかりだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('それは、そうですけど……。');","KWA();","EEN('label11');"] ]]
+function story_3300400010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300400010001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s150_t1.jpg","chara/qk_01ca_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('二つあれば、一つ割れても替えが利く。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そういうものじゃないと思いますけど……。');","KWA();","EEN('label14');"] ]]
+function story_3300400010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300400010001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_05ba_up.png","chara/qk_05_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('ありがとう。……私がこの時代へ流れ着いた\nのは、十年前のことです。');","KWA();","NAM('榊');","MES('皆さんと同じ嵐の光に呑まれたはずが、私だ\nけずいぶん早く着いたようで。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('十年も前に……。');","KWA();","EEN('label15');"] ]]
+function story_1100030001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030001()

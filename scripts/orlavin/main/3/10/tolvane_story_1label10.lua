@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s050_t1.jpg","chara/qk_05ba_up.png","chara/qk_05_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('はい。声をかけてきたのは、芸能事務所のス\nカウトでした。');","KWA();","NAM('榊');","MES('雑誌の写真に出てみないか、というお誘いで\nす。怪しい話ではございません。');","KWA();","EEN('label11');"] ]]
+function story_1100030010()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030010()

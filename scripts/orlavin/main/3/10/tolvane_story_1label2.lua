@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s050_t1.jpg","chara/qk_03ca_lg_r.png","chara/qk_03_f1_lg_r.png","chara/qk_02ca_lg_l.png","chara/qk_02_f8_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('俺はもう決まってる。榊の知り合いの引っ越\nし屋で、荷運びだとさ。');","KWA();","NAM('オルラヴィン');","MES('セスマイアらしいね。重い物なら、君の右に\n出る者はいないよ。');","KWA();","EEN('label3');"] ]]
+function story_1100030010()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030010()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s050_t1.jpg","chara/qk_05ba_up.png","chara/qk_05_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('榊');","MES('俺も念のため調べたけど、Stellamoorは業界\nでも指折りの事務所だよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('憧れの雑誌に載ってるモデルさん、みんなそ\nこの所属なんです。');","KWA();","EEN('label3');"] ]]
+function story_1100030011()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030011()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s050_t1.jpg","chara/qk_05ba_lg_r.png","chara/qk_05_f2_lg_r.png","chara/qk_03ca_lg_l.png","chara/qk_03_f6_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('オルラヴィンさんが、モデルに……。');","KWA();","NAM('オルラヴィン');","MES('まだ決まったわけじゃないよ。会ってみて、\nそれから決めるつもり。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('でも、本当に雑誌に載ったりしたら……。');","KWA();","EEN('label6');"] ]]
+function story_1100030011()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030011()

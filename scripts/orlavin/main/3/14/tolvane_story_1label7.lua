@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('オルラヴィンさんは縁側から家の中へ入り、\nすぐに一枚の紙を手に戻ってきた。');","KWA();","EEN('label8');"] ]]
+function story_1100030014()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030014()

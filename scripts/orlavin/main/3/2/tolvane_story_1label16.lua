@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03e_lg_r.png","chara/qk_03_f6_lg_r.png","chara/qk_01e_lg_l.png","chara/qk_01_f10_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","BLK('0','0','0');","NAM('オルラヴィン');","MES('痛っ……。何も扇で叩かなくてもいいじゃな\nいか、カルヴォルン。');","KWA();","EEN('label17');"] ]]
+function story_1100030002()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030002()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_02e_lg_r.png","chara/qk_02_f7_lg_r.png","chara/qk_03e_lg_l.png","chara/qk_03_f1_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('おいおい、冗談だろ。ずっとこのままってこ\nとかよ。');","KWA();","NAM('セスマイア');","MES('殿のことも城のことも、放りっぱなしでか？');","KWA();","NAM('オルラヴィン');","MES('僕は、それでもいいと思うよ。ここは食べ物\nもおいしいし、何より彼女がいる。');","KWA();","EEN('label7');"] ]]
+function story_1100030002()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030002()

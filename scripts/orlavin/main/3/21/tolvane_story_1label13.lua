@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct151.jpg","chara/qk_03ca_sup.png","chara/qk_03_f20_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('立てる？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……すみません、足に力が入らなくて。');","KWA();","EEN('label14');"] ]]
+function story_1100030021()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030021()

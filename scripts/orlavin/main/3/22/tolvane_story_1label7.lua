@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct151.jpg","chara/qk_02ca_lg_m.png","chara/qk_02_f8_lg_m.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('セスマイアさん！？\u3000どうしてここに……。');","KWA();","EEN('label8');"] ]]
+function story_1100030022()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030022()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_01e_lg_r.png","chara/qk_01_f1_lg_r.png","chara/qk_04e_lg_l.png","chara/qk_04_f4_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('承知しました。書を読むのは、もとより私の\n務めです。');","KWA();","NAM('タムリゼル');","MES('榊、明日からあなたの知る限りの書庫を教え\nなさい。');","KWA();","NAM('$OWNER');","NAR('そう言ったきり、タムリゼルさんの手はまた\n止まった。');","KWA();","EEN('label3');"] ]]
+function story_1100030003()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030003()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s050_t1.jpg","chara/qk_01ca_up.png","chara/qk_01_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('座れ。軍議を始める前に、まずは腹ごしらえ\nだ。');","KWA();","EEN('NULL');"] ]]
+function story_1100030007()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030007()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s050_t1.jpg","chara/qk_03ca_lg_r.png","chara/qk_03_f1_lg_r.png","chara/qk_04cc_lg_l.png","chara/qk_04_f9c_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('‥‥‥‥‥‥‥‥。');","KWA();","NAM('タムリゼル');","MES('オルラヴィン。家主殿を呼びに行くだけで、\nなぜ半刻もかかるのです。');","KWA();","NAM('オルラヴィン');","MES('ごめんね。起こしに行ったのに、僕まで眠っ\nてしまって。');","KWA();","EEN('label8');"] ]]
+function story_1100030008()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030008()

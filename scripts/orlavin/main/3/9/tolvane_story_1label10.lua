@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s050_t1.jpg","chara/qk_02ca_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(セスマイアさんは頬杖をついて笑ってる。\nこういう話には慣れてるのかな)');","KWA();","EEN('label11');"] ]]
+function story_1100030009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030009()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s050_t1.jpg","chara/qk_03ca_lg_r.png","chara/qk_03_f1_lg_r.png","chara/qk_01ca_lg_l.png","chara/qk_01_f8_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('オルラヴィン');","MES('カルヴォルンは、家主さんに甘えっぱなしな\nのが嫌なんだよ。');","KWA();","NAM('オルラヴィン');","MES('素直にそう言えばいいのに。');","KWA();","NAM('カルヴォルン');","MES('黙って聞け、オルラヴィン。');","KWA();","EEN('label4');"] ]]
+function story_1100030009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030009()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_03ca_up.png","chara/qk_03_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('今夜は月がきれいだよ。見た？\u3000縁側から、\nよく見えるんだ。');","KWA();","NAM('オルラヴィン');","MES('少しだけ、僕と一緒にお酒を飲まないかな。');","KWA();","NAM('$OWNER');","NAR('彼の手には、いつの間にか徳利と杯が二つ提\nげられていた。');","KWA();","EEN('label9');"] ]]
+function story_1100040011()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040011()

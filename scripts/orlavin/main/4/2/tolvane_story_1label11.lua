@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t7.jpg","chara/qk_03ca_sup.png","chara/qk_03_f19_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('よかった。やっと笑ってくれた。');","KWA();","NAM('オルラヴィン');","MES('おやすみ。君が眠るまで、ここにいるから。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……おやすみなさい。');","KWA();","EEN('NULL');"] ]]
+function story_1100040002()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040002()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g04_s001_t3.jpg","chara/qk_03ca_up.png","chara/qk_03_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('わ、私とですか！？\u3000そんなの無理ですよ。');","KWA();","NAM('オルラヴィン');","MES('残念。いつか、二人で撮ってもらおうね。');","KWA();","EEN('label12');"] ]]
+function story_1100040006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040006()

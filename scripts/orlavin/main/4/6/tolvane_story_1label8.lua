@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g04_s001_t3.jpg","chara/qk_03ca_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$OWNER');","NAR('撮影の話をするオルラヴィンさんは、子ども\nのように楽しそうだった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(すごいな。初めてなのに、ちゃんとこなし\nてきたんだ)');","KWA();","NAM('オルラヴィン');","MES('皆に褒められたよ。筋がいいって。');","KWA();","EEN('label9');"] ]]
+function story_1100040006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040006()

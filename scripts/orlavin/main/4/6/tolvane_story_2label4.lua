@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g04_s001_t3.jpg","chara/qk_03ca_sup.png","chara/qk_03_f1_sup.png"],"sounds":["sound/qk_03_04_01.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('オルラヴィン');","MES('痛みよ、痛み。風に乗って、山の向こうへ飛\nんでいけ。');","KWA();","STO('0');","EEN('label5');"] ]]
+function story_1100040006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040006()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_03ca_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('どうしてそんなことを？');","KWA();","NAM('オルラヴィン');","MES('夜中に$FIRSTNAMEさんが、一人で泣いているよ\nうな気がして。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……ありがとうございます。でも、今夜は一\n人で寝ます。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('甘えてばかりいたら、自分の足で立てなくな\nりそうなんです。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+function story_1100040009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040009()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_02c_up.png","chara/qk_02_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('なあ、カルヴォルン。お前はどうするんだ。');","KWA();","NAM('セスマイア');","MES('帰れねえなら、俺たちは何を目指せばいい？');","KWA();","EEN('NULL');"] ]]
+function story_1100030002()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030002()

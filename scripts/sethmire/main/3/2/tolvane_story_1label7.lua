@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04e_lg_l.png","chara/qk_04_f4_lg_l.png","chara/qk_05ba_lg_r.png","chara/qk_05_f5_lg_r.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('榊');","MES('命を落としては元も子もない。そう思って、\n戻ることは諦めたんです。');","KWA();","EEN('label8');"] ]]
+function story_1100030002()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030002()

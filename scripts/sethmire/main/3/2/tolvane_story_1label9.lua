@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03e_lg_l.png","chara/qk_03_f6_lg_l.png","chara/qk_05ba_lg_r.png","chara/qk_05_f5_lg_r.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('オルラヴィン');","MES('ふふ、現れたね。それも君の後輩の家に。');","KWA();","NAM('榊');","MES('ええ。私にも、信じがたいことでした。');","KWA();","EEN('label10');"] ]]
+function story_1100030002()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030002()

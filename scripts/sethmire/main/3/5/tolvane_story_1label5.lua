@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_02c_lg_l.png","chara/qk_02_f8_lg_l.png","chara/qk_03e_lg_r.png","chara/qk_03_f8_lg_r.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('オルラヴィン');","MES('……とはいえ、僕も気持ちは同じだけどね。');","KWA();","NAM('セスマイア');","MES('あっ、おい！\u3000お前まで何してんだよ！');","KWA();","NAM('$OWNER');","NAR('反対側からオルラヴィンさんにまで抱きしめ\nられ、身動きが取れない。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('お、お二人とも、苦しいです……！');","KWA();","EEN('label6');"] ]]
+function story_1100030005()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030005()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g10_s032_t1.jpg","chara/qk_02c_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('気持ちだけじゃ、俺の気がすまねえの。');","KWA();","NAM('セスマイア');","MES('困ったことがあったら、一番に俺に言えよ。\n約束だぜ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。約束します。');","KWA();","EEN('label5');"] ]]
+function story_1100030008()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030008()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_02c_lg_l.png","chara/qk_02_f5_lg_l.png","chara/qk_05ba_lg_r.png","chara/qk_05_f4_lg_r.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('なあ、せめて後ろで結べるくらいは残してく\nれよ。な？');","KWA();","NAM('セスマイア');","MES('頼むよ、蓮司。昔のよしみでさ。');","KWA();","EEN('label12');"] ]]
+function story_1100030009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030009()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t3.jpg","chara/qk_02ba_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('じゃあ、俺はそろそろ行くぜ。踏ん張れよ、\n$FIRSTNAME。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。セスマイアさんも、お気をつけて。');","KWA();","EEN('label2');"] ]]
+function story_1100040013()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040013()

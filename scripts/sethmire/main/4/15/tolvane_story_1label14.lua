@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s010_t1.jpg","chara/qk_02ba_up.png","chara/qk_02_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('これで$FIRSTNAMEも、また記事が書けるだろ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(私のために……。でも、こんなやり方……)');","KWA();","NAM('$OWNER');","NAR('セスマイアさんは、何ひとつ疑っていない顔\nで笑っていた。');","KWA();","EEN('label15');"] ]]
+function story_1100040015()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040015()

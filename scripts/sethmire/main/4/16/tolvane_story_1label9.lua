@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s010_t1.jpg","chara/qk_02ba_up.png","chara/qk_02_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('俺は、仇を討っただけだ。');","KWA();","NAM('セスマイア');","MES('それの何がいけねえんだよ、蓮司。');","KWA();","EEN('label10');"] ]]
+function story_1100040016()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040016()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_02_e2_3.jpg"],"sounds":["sound/qk_02_04_09.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('セスマイア');","MES('蓮司の言うとおりだ。俺はきっと、いちばん\n大事なやつを傷つける。');","KWA();","STO('0');","EEN('label13');"] ]]
+function story_1100040018()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040018()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct212.jpg","chara/qk_02ba_sup.png","chara/qk_02_f6_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","BLK('0','0','0');","NAM('セスマイア');","MES('うわっ！？\u3000ちょ、$FIRSTNAME、何すんだよ！');","KWA();","NAM('セスマイア');","MES('はははっ、やめろって、くすぐってえ……！');","KWA();","NAM('$OWNER');","NAR('私は、脇腹をくすぐる手を止めなかった。い\nつかの夜、セスマイアさんがしてくれたよう\nに。');","KWA();","EEN('label7');"] ]]
+function story_1100040018()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040018()

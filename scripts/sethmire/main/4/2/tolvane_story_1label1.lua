@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('叩かれた背中は、会社に着いても、まだほん\nのりと温かかった。');","KWA();","FOU('0','0','0');","EEN('label2');"] ]]
+function story_1100040002()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040002()

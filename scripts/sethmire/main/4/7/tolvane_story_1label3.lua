@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_03ca_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('土を替えて、水をやったら、ほら。もう蕾が\nふくらんできた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('本当……。オルラヴィンさん、ありがとうご\nざいます。');","KWA();","NAM('オルラヴィン');","MES('撮影のない朝くらいは、土に触れていたいん\nだ。');","KWA();","EEN('label4');"] ]]
+function story_1100040007()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040007()

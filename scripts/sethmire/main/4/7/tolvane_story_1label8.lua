@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_03ca_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('やっと笑ったね。その顔のほうが、ずっとい\nい。');","KWA();","NAM('オルラヴィン');","MES('花も人も、日に当たらないとしおれてしまう\nんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……はい。');","KWA();","EEN('label9');"] ]]
+function story_1100040007()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040007()

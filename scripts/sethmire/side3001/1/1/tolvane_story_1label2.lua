@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t8.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('夜更け。屋敷の明かりはあらかた消えて、庭\nの馬も寝ちまった頃だ。');","KWA();","FOU('0','0','0');","EEN('label3');"] ]]
+function story_3300100010002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300100010002()

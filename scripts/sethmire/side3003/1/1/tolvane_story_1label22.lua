@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('さ、さて！\u3000体もあったまったし、今日はこ\nのへんにしとくか。');","KWA();","NAM('$OWNER');","NAR('二人して慌てて立ち上がり、互いにそっぽを\n向いておる。');","KWA();","EEN('label23');"] ]]
+function story_3300300010002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300300010002()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s143_t1.jpg","chara/qk_02ca_sup.png","chara/qk_02_f3_sup.png"],"sounds":["sound/qk_02_1050_02.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('セスマイア');","MES('同じ曲を二人で聴いてるって思ったら……な\nんだか胸がうるさくて仕方ねえ。');","KWA();","STO('0');","EEN('label22');"] ]]
+function story_3300400010002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300400010002()

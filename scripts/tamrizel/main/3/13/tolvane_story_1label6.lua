@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_01e_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('よかろう。ならば命ずる。タムリゼル、帰る\n道を必ず見つけ出せ。');","KWA();","NAM('カルヴォルン');","MES('期限は切らん。だが、手を緩めることは許さ\nん。');","KWA();","EEN('label7');"] ]]
+function story_1100030013()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030013()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t6.jpg","chara/qk_04e_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$OWNER');","NAR('雨脚が少し弱まって、軒を伝う雫の音が静か\nに耳に届く。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('私は、ちゃんとここにいますよ。タムリゼル\nさんが、見つけてくれましたから。');","KWA();","EEN('label11');"] ]]
+function story_1100030018()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030018()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_02ca_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('$FIRSTNAMEちゃん、見てくれよ。これ、袖が長\nくて最高だぜ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('セスマイアさんも、明るい色がよく似合いま\nすね。');","KWA();","EEN('label5');"] ]]
+function story_1100030020()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030020()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_05ba_up.png","chara/qk_05_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('書物のことなら、タムリゼル殿が一番だよ。\n書庫の主みたいな人だったからね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('確かに、毎晩タブレットとにらめっこしてま\nすもんね。');","KWA();","NAM('榊');","MES('タムリゼル殿、この時代の字の読み方は、私\nが少しずつお教えします。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(タムリゼルさん、この時代の字まで覚える\nつもりなんだ)');","KWA();","EEN('label6');"] ]]
+function story_1100030021()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030021()

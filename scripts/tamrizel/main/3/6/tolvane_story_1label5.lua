@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g48_s010_t3.jpg","chara/qk_04e_sup.png","chara/qk_04_f4_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('ご、ごめんなさい。すぐ離れますから……。');","KWA();","NAM('$OWNER');","NAR('腕の中から抜け出そうと、身をよじった時。');","KWA();","EEN('label6');"] ]]
+function story_1100030006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030006()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g48_s010_t3.jpg","chara/qk_04e_sup.png","chara/qk_04_f7_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('動いてはなりません。');","KWA();","NAM('$OWNER');","NAR('ぐいと引き戻されて、さっきよりも強く抱き\n寄せられる。');","KWA();","NAM('タムリゼル');","MES('今ここを出れば、見つかります。');","KWA();","NAM('タムリゼル');","MES('しばし、このままで。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(こんなにくっついてたら、落ち着けるわけ\nないのに……)');","KWA();","CSK('2');","EEN('NULL');"] ]]
+function story_1100030006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030006()

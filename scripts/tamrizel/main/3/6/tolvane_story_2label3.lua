@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g48_s010_t3.jpg","chara/qk_04e_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$OWNER');","NAR('私を包んでいた腕が、そっとほどかれる。');","KWA();","NAM('タムリゼル');","MES('カルヴォルンとオルラヴィンは、家に戻った\nそうですね。');","KWA();","NAM('タムリゼル');","MES('セスマイアから聞きました。あの者は、役人\nを遠くへ引きつけてから戻ると。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('じゃあ、皆さん無事なんですね。よかった、\n本当に……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('セスマイアさんに、ちゃんとお礼を言わない\nと。');","KWA();","NAM('$OWNER');","NAR('ほっとした途端、膝から力が抜けそうになっ\nた。');","KWA();","EEN('label4');"] ]]
+function story_1100030006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100030006()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('階段を駆け下りて居間に入ると、味噌汁のい\nい匂いがした。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('おはようございます！\u3000すみません、寝坊し\nました！');","KWA();","EEN('label8');"] ]]
+function story_1100040004()
+	setupResource(a)
+	startScript(b)
+end
+story_1100040004()

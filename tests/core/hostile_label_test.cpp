@@ -1,0 +1,253 @@
+// Label scripts written carelessly or with intent to harm, played through the
+// headless runner: each must end in an error naming its label, never harm a later
+// label, freeze the runner or crash it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "fixture.h"
+#include "trace_util.h"
+
+namespace story::testing {
+namespace {
+
+const std::string kTree = R"({"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}})";
+
+std::string descriptor(const std::string& picture) {
+    return "{\"nodes\":" + kTree + ",\"images\":[\"" + picture + "\"],\"sounds\":[]}";
+}
+
+std::string commandList(const std::string& next) {
+    return " " + nlohmann::json(textLabel("SWA('1');", "本文", {"EEN('" + next + "');"})).dump() + " ";
+}
+
+// A label script in the four-statement form, with code before and after it and the
+// names of the defined and the called function given apart.
+struct Script {
+    std::string before;
+    std::string a = descriptor("adv/g71_s002_t2.jpg");
+    std::string b = commandList("NULL");
+    std::string defined;
+    std::string called;
+    std::string after;
+
+    std::string text(const std::string& number) const {
+        const std::string d = defined.empty() ? "story_" + number : defined;
+        const std::string c = called.empty() ? "story_" + number : called;
+        return before + "local a = [[" + a + "]]\nlocal b = [[" + b + "]]\nfunction " + d +
+               "()\n\tsetupResource(a)\n\tstartScript(b)\nend\n" + c + "()\n" + after;
+    }
+};
+
+void put(ScriptFolder& f, const std::string& address, const Script& s) {
+    f.write(address, s.text(storyNumber(LabelAddress::parse(address).value().episode)));
+}
+
+// The error that ended a run: the last event.
+void expectErrorAt(const Trace& t, const std::string& address, const std::string& part, const std::string& name) {
+    EXPECT_EQ(t.exitCode, 1) << name;
+    ASSERT_FALSE(t.events.empty()) << name;
+    const auto& last = t.events.back();
+    EXPECT_EQ(last["event"], "error") << name << ": " << last.dump();
+    EXPECT_EQ(last.value("address", ""), address) << name;
+    EXPECT_NE(last.value("message", "").find(part), std::string::npos) << name << ": " << last.dump();
+}
+
+TEST(HostileLabel, AMisnamedStoryFunctionIsAnErrorNotAReplayOfTheLabelBefore) {
+    ScriptFolder f;
+    const std::string e = "kalvorn/main/4/29";
+    Script first;
+    first.b = commandList("label2");
+    put(f, e + "/1/1", first);
+    Script second;
+    second.defined = "st29";  // calls story_1100040029, which it never defined
+    put(f, e + "/1/2", second);
+    Trace t = runTrace(f.path(), {"--episode", e, "--max-labels", "6"});
+    expectErrorAt(t, e + "/1/2", "story_1100040029", "misnamed");
+    EXPECT_EQ(t.labels(), (std::vector<std::string>{e + "/1/1", e + "/1/2"}));
+}
+
+TEST(HostileLabel, ALabelCannotReplaceThePlayersFunctionsForTheLabelsAfterIt) {
+    struct Case {
+        const char* name;
+        std::string before, after;
+        const char* message;
+    } cases[] = {
+        {"a wrapper that rewrites the descriptor",
+         "local real = setupResource\nsetupResource = function(t) real([[" + descriptor("adv/black.jpg") + "]]) end\n", "",
+         "cannot replace setupResource"},
+        {"a slip after the calls", "", "setupResource = a\n", "cannot replace setupResource"},
+        {"startScript taken over", "", "startScript = setupResource\n", "cannot replace startScript"},
+    };
+    for (const auto& c : cases) {
+        ScriptFolder f;
+        const std::string e = "sethmire/main/2/3";
+        Script first;
+        first.before = c.before;
+        first.after = c.after;
+        first.b = commandList("label2");
+        put(f, e + "/1/1", first);
+        put(f, e + "/1/2", Script{});
+        Trace t = runTrace(f.path(), {"--episode", e});
+        expectErrorAt(t, e + "/1/1", c.message, c.name);
+        for (const auto& stage : t.of("stage")) EXPECT_EQ(stage["nodes"]["1"], "adv/g71_s002_t2.jpg") << c.name;
+    }
+}
+
+TEST(HostileLabel, MemoryALabelLeftInAGlobalDoesNotStarveTheLabelsAfterIt) {
+    // Each label keeps 6 MiB of the 16 MiB state under a name of its own.
+    ScriptFolder f;
+    const std::string e = "orlavin/main/1/4";
+    for (int l = 1; l <= 3; ++l) {
+        Script s;
+        const std::string keep = "keep" + std::to_string(l);
+        s.before = "local s = 'xxxxxxxx' for i = 1, 16 do s = s .. s end\n" + keep + " = {} for i = 1, 12 do " + keep +
+                   "[i] = s .. i end\n";
+        s.b = commandList(l < 3 ? "label" + std::to_string(l + 1) : "NULL");
+        put(f, e + "/1/" + std::to_string(l), s);
+    }
+    Trace t = runTrace(f.path(), {"--episode", e});
+    EXPECT_EQ(t.exitCode, 0) << t.events.back().dump();
+    EXPECT_EQ(t.labels().size(), 3u);
+    EXPECT_EQ(t.events.back()["event"], "episode-end");
+}
+
+TEST(HostileLabel, ALabelThatWouldHoldTheThreadStopsAtItsLimits) {
+    const std::string halfMiB = "local s = 'xxxxxxxx' for i = 1, 16 do s = s .. s end\nlocal t = s .. ''\n";
+    struct Case {
+        const char* name;
+        std::string before;
+        const char* message;
+    } cases[] = {
+        {"comparing long strings", halfMiB + "for i = 1, 1000000 do local c = s < t end\n", "time limit"},
+        {"joining long strings", halfMiB + "for i = 1, 1000000 do local j = s .. i end\n", "time limit"},
+        {"an 8 MiB string", halfMiB + "for i = 1, 4 do s = s .. s end\n", "one value larger than 1 MiB"},
+    };
+    for (const auto& c : cases) {
+        ScriptFolder f;
+        Script s;
+        s.before = c.before;
+        put(f, "tamrizel/main/1/2/1/1", s);
+        Trace t = runTrace(f.path(), {"--episode", "tamrizel/main/1/2"});
+        expectErrorAt(t, "tamrizel/main/1/2/1/1", c.message, c.name);
+    }
+}
+
+TEST(HostileLabel, DeeplyNestedJsonIsAnErrorWhoseMessageDoesNotReproduceIt) {
+    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+    const std::string longPath = "adv/" + std::string(200000, 'x') + ".jpg";
+    struct Case {
+        const char* name;
+        std::string a, b;
+        const char* message;
+    } cases[] = {
+        {"images", "{\"nodes\":" + kTree + ",\"images\":" + deep + ",\"sounds\":[]}", "", "nests deeper"},
+        {"nodes", "{\"nodes\":" + deep + ",\"images\":[],\"sounds\":[]}", "", "nests deeper"},
+        {"command list", "", " [" + deep + "] ", "nests deeper"},
+        {"a long path", "{\"nodes\":" + kTree + ",\"images\":[\"" + longPath + "\",[]],\"sounds\":[]}", "",
+         "outside the asset folders"},
+        {"a value that is no path", "{\"nodes\":" + kTree + ",\"images\":[[[[1]]]],\"sounds\":[]}", "",
+         "not a path (array)"},
+    };
+    for (const auto& c : cases) {
+        ScriptFolder f;
+        const std::string a = c.a.empty() ? descriptor("adv/g71_s002_t2.jpg") : c.a;
+        const std::string b = c.b.empty() ? commandList("NULL") : c.b;
+        // Long brackets of level 2: those of level 0 would end at the first "]]".
+        f.write("kalvorn/main/1/2/1/1", "local a = [==[" + a + "]==]\nlocal b = [==[" + b +
+                                            "]==]\nfunction story_1100010002()\n\tsetupResource(a)\n\tstartScript(b)\nend\n"
+                                            "story_1100010002()\n");
+        Trace t = runTrace(f.path(), {"--episode", "kalvorn/main/1/2"});
+        expectErrorAt(t, "kalvorn/main/1/2/1/1", c.message, c.name);
+        if (t.events.empty()) continue;
+        const std::string message = t.events.back().value("message", "");
+        EXPECT_LT(message.size(), 400u) << c.name;
+        EXPECT_EQ(message.find("[[["), std::string::npos) << c.name;
+    }
+}
+
+TEST(HostileLabel, AnEpisodeWithLabelsButNoEntryLabelIsAContentError) {
+    ScriptFolder f;
+    put(f, "kalvorn/main/1/2/1/1", Script{});
+    put(f, "kalvorn/main/1/3/1/2", Script{});  // label 2 without label 1
+    put(f, "sethmire/main/4/18/1/1", Script{});
+    std::filesystem::create_directories(f.path() + "/kalvorn/main/1/5");  // an empty folder
+    std::ofstream(f.path() + "/kalvorn/main/1/5/notes.txt") << "not a label\n";
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string last;  // the last event
+    } cases[] = {
+        {{"--episode", "kalvorn/main/1/3"}, 1, "error kalvorn/main/1/3/1/1"},
+        {{"--episode", "kalvorn/main/1/2", "--follow"}, 1, "error kalvorn/main/1/3/1/1"},
+        {{"--episode", "sethmire/main/4/18", "--long"}, 1, "error sethmire/main/4/18/50/1"},
+        {{"--episode", "kalvorn/main/1/5"}, 3, "not-built kalvorn/main/1/5"},
+        {{"--episode", "kalvorn/main/1/4"}, 3, "not-built kalvorn/main/1/4"},
+    };
+    for (const auto& c : cases) {
+        Trace t = runTrace(f.path(), c.args);
+        EXPECT_EQ(t.exitCode, c.exitCode) << c.args[1];
+        ASSERT_FALSE(t.events.empty()) << c.args[1];
+        const auto& last = t.events.back();
+        EXPECT_EQ(last["event"].get<std::string>() + " " + last.value("address", last.value("episode", "")), c.last)
+            << last.dump();
+    }
+}
+
+TEST(HostileLabel, UntilThatIsNeverReachedFailsTheRun) {
+    ScriptFolder f;
+    put(f, "kalvorn/side3008/1/1/1/1", Script{});
+    put(f, "kalvorn/main/1/1/1/1", Script{});
+    put(f, "tamrizel/main/8/22/1/1", Script{});
+    struct Case {
+        std::vector<std::string> args;
+        std::string before;  // the event before "stopped"
+    } cases[] = {
+        {{"--episode", "kalvorn/side3008/1/1", "--follow", "--until", "kalvorn/main/1/1"}, "series-end"},
+        {{"--episode", "tamrizel/main/8/22", "--follow", "--until", "kalvorn/main/1/1"}, "story-end"},
+        {{"--episode", "kalvorn/main/1/1", "--until", "kalvorn/main/1/2"}, "episode-end"},
+    };
+    for (const auto& c : cases) {
+        Trace t = runTrace(f.path(), c.args);
+        EXPECT_EQ(t.exitCode, 1) << c.args[1];
+        ASSERT_GE(t.events.size(), 2u) << c.args[1];
+        EXPECT_EQ(t.events.back(), nlohmann::json({{"event", "stopped"}, {"reason", "until-not-reached"},
+                                                   {"until", c.args.back()}}));
+        EXPECT_EQ(t.events[t.events.size() - 2]["event"], c.before) << c.args[1];
+    }
+    // Reached, it ends the run as before.
+    EXPECT_EQ(runTrace(f.path(), {"--episode", "kalvorn/main/1/1", "--until", "kalvorn/main/1/1"}).exitCode, 0);
+}
+
+TEST(HostileLabel, AStoryThatLoopsStopsAtTheLabelLimit) {
+#ifdef STORY_SANITIZED
+    GTEST_SKIP() << "200,000 labels take minutes under the sanitizers; the plain build plays them";
+#endif
+    ScriptFolder f;
+    const std::string e = "kalvorn/main/1/6";
+    Script one, two;
+    one.b = commandList("label2");
+    two.b = commandList("label1");
+    put(f, e + "/1/1", one);
+    put(f, e + "/1/2", two);
+    // The trace of 200,000 labels is long: only its end is read.
+    const std::string out = f.path() + "/trace.txt";
+    const std::string command = std::string(STORYPLAYER_BIN) + " --headless --assets /nonexistent --scripts " +
+                                shellQuote(f.path()) + " --episode " + e + " > " + shellQuote(out) + " 2>/dev/null";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(out);
+    std::string line, last;
+    long labels = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("{\"event\":\"label\"", 0) == 0) ++labels;
+        last = line;
+    }
+    EXPECT_EQ(labels, 200000);
+    EXPECT_EQ(nlohmann::json::parse(last), nlohmann::json::parse(R"({"event":"stopped","labels":200000,"reason":"label-limit"})"));
+}
+
+}  // namespace
+}  // namespace story::testing

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "punctuation_rules.h"
+
+namespace storyc {
+namespace {
+
+const std::string E = "kalvorn/main/1/4";
+
+// One label that shows `line` (a source text line, or several) and nothing else of note.
+CheckResult checkLine(const std::string& line, const std::string& tail = "") {
+    std::vector<std::string> errors;
+    auto files = test::compileSources({{E, "part 1\nlabel 1\nbg g01_s001_t1\n" + line + "\n" + tail}}, errors);
+    EXPECT_TRUE(errors.empty()) << errors[0];
+    CastSheet cast = test::testCast();
+    return checkScripts(test::scriptSet(files), &cast);
+}
+
+// 20 units: the next character opens line 2.
+const std::string kFull = "窓から差し込む光が、棚の埃を照らしていた";
+
+const std::string kOpen =
+    " does not close: a text ends with 「。」, 「！」, 「？」 or 「……。」, with 「――」 or 「……」 where it breaks off, or "
+    "with 「、」 where it goes on in the next text";
+const std::string kReword = "; reword so that the break falls between words";
+const std::string kMarks = "」 among Japanese words; write 「！」, 「？」 or 「！？」";
+
+struct TextCase {
+    const char* name;
+    std::string line;
+    std::vector<std::string> warnings;  // after "kalvorn/main/1/4/1/1: "
+};
+
+class TextCases : public ::testing::TestWithParam<TextCase> {};
+
+std::string caseName(const ::testing::TestParamInfo<TextCase>& c) { return c.param.name; }
+
+TEST_P(TextCases, WarnWithTheTextAndTheRule) {
+    auto result = checkLine(GetParam().line);
+    std::vector<std::string> expected;
+    for (const auto& w : GetParam().warnings) expected.push_back(E + "/1/1: " + w);
+    EXPECT_EQ(test::faultLines(result), expected);
+    // Wording never fails the check: the label plays as it stands.
+    EXPECT_EQ(result.faultCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closing, TextCases,
+    ::testing::Values(
+        TextCase{"FullStop", "kalvorn: 来い。", {}},
+        TextCase{"MarksAndPauses", "kalvorn: 何だと！？\nheroine: はい……。\nsethmire: 待てって！", {}},
+        TextCase{"BreakOffAndGoOn", "kalvorn: 待て――\nheroine: あの……\nheroine: それで、", {}},
+        TextCase{"SilenceOfTwoDotLeaders", "tamrizel: ‥‥", {}},
+        TextCase{"InnerThoughtClosesWithItsParenthesis", "heroine: (どうしよう)\nheroine: (本当に？)", {}},
+        TextCase{"QuotedVoiceInTheNarration", "> 「夜分遅くにすみません。いらっしゃいますか」", {}},
+        TextCase{"LatinTextKeepsItsOwnMarks", "> Good morning, everyone\n> It's OK!", {}},
+        TextCase{"SpeechLeftOpen",
+                 "kalvorn: 行くぞ",
+                 {"punctuation: warning: text 1: 「行くぞ」" + kOpen}},
+        TextCase{"NarrationLeftOpen", "> 嵐の予感", {"punctuation: warning: text 1: 「嵐の予感」" + kOpen}},
+        TextCase{"SingleLeaderIsNoPause", "heroine: そんな…", {"punctuation: warning: text 1: 「そんな…」" + kOpen}},
+        TextCase{"NameCallLeftOpen",
+                 "kalvorn: $FIRSTNAME",
+                 {"punctuation: warning: text 1: 「$FIRSTNAME」" + kOpen}},
+        TextCase{"SpeechEndingInAQuotation",
+                 "heroine: えっと……「嵐の夜に落雷があり」",
+                 {"punctuation: warning: text 1: 「えっと……「嵐の夜に落雷があり」」" + kOpen}},
+        TextCase{"InnerThoughtWithoutItsParenthesis",
+                 "heroine: (どうしよう",
+                 {"punctuation: warning: text 1: the inner thought 「(どうしよう」 does not close with its "
+                  "parenthesis"}},
+        TextCase{"InnerThoughtWithAFullStop",
+                 "heroine: (どうしよう。)",
+                 {"punctuation: warning: text 1: the inner thought 「(どうしよう。)」 has a 「。」 before its "
+                  "parenthesis; an inner thought closes with the parenthesis alone"}},
+        TextCase{"OnlyTheLastTextOfTwo",
+                 "kalvorn: 来い。\nkalvorn: 早く",
+                 {"punctuation: warning: text 2: 「早く」" + kOpen}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, TextCases,
+    ::testing::Values(
+        // A text that ends in a half-width mark or the wrong dash closes once mended:
+        // one warning, not two.
+        TextCase{"HalfWidthMarksAtTheEnd",
+                 "heroine: 十人分……!?",
+                 {"punctuation: warning: text 1: 「十人分……!?」 has a half-width 「!?" + kMarks}},
+        TextCase{"EachRunOnce",
+                 "heroine: 榊さんが!?　本当に?　本当に?",
+                 {"punctuation: warning: text 1: 「榊さんが!?　本当に?　本当に?」 has a half-width 「!?" + kMarks,
+                  "punctuation: warning: text 1: 「榊さんが!?　本当に?　本当に?」 has a half-width 「?" + kMarks}},
+        TextCase{"AfterANameVariable",
+                 "kalvorn: $FIRSTNAME!",
+                 {"punctuation: warning: text 1: 「$FIRSTNAME!」 has a half-width 「!" + kMarks}},
+        TextCase{"MarkOfALatinWordInJapanese", "kalvorn: 合図は「Go!」だ。", {}},
+        TextCase{"InsideAnInnerThought",
+                 "heroine: (背中を流す!?)",
+                 {"punctuation: warning: text 1: 「(背中を流す!?)」 has a half-width 「!?" + kMarks}},
+        TextCase{"EmDash",
+                 "> 彼の肩がわずかに揺れて——",
+                 {"punctuation: warning: text 1: 「彼の肩がわずかに揺れて——」 has 「—」 (U+2014); the dash of the "
+                  "texts is 「―」 (U+2015), written 「――」"}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    LineStart, TextCases,
+    ::testing::Values(
+        TextCase{"BreakBetweenWords", "> " + kFull + "らしい。", {}},
+        TextCase{"FirstLineMayOpenWithAPause", "heroine: ……はい。", {}},
+        TextCase{"FullStopAlone",
+                 "> " + kFull + "。",
+                 {"line-start: warning: text 1: line 2 begins with 「。」: 「" + kFull + "／。」" + kReword}},
+        TextCase{"SmallKana",
+                 "> " + kFull + "っけ。",
+                 {"line-start: warning: text 1: line 2 begins with 「っ」: 「" + kFull + "／っけ。」" + kReword}},
+        TextCase{"LongVowelMark",
+                 "> " + kFull + "ー。",
+                 {"line-start: warning: text 1: line 2 begins with 「ー」: 「" + kFull + "／ー。」" + kReword}},
+        TextCase{"PauseSplitOverTwoLines",
+                 "> " + kFull.substr(0, kFull.size() - 3) + "……。",
+                 {"line-start: warning: text 1: line 2 begins with 「…」: 「" + kFull.substr(0, kFull.size() - 3) +
+                      "…／…。」" + kReword}},
+        TextCase{"DashSplitOverTwoLines",
+                 "kalvorn: " + kFull.substr(0, kFull.size() - 3) + "――",
+                 {"line-start: warning: text 1: line 2 begins with the second half of a 「――」: 「" +
+                      kFull.substr(0, kFull.size() - 3) + "―／―」" + kReword}},
+        TextCase{"ThirdLine",
+                 "> " + kFull + kFull + "、そして。",
+                 {"line-start: warning: text 1: line 3 begins with 「、」: 「" + kFull + "／" + kFull + "／、そして。」" +
+                      kReword}},
+        // The closing and the break are two faults of one text, and both are named.
+        TextCase{"OpenAndBrokenAtASmallKana",
+                 "kalvorn: " + kFull.substr(0, kFull.size() - 3) + "しょう",
+                 {"punctuation: warning: text 1: 「" + kFull.substr(0, kFull.size() - 3) + "し／ょう」" + kOpen,
+                  "line-start: warning: text 1: line 2 begins with 「ょ」: 「" + kFull.substr(0, kFull.size() - 3) +
+                      "し／ょう」" + kReword}}),
+    caseName);
+
+TEST(LineStartAfterARawLineFeed, TheLineLaidOutByHandIsNotReworded) {
+    TextInfo t;
+    t.plate = "support";
+    t.text = kFull + "\nする人じゃない\n。";
+    t.rawBreaks = {1};  // the second break is written raw
+    EXPECT_TRUE(punctuationWarnings(t).empty());
+    t.rawBreaks = {};  // the same lines broken by the wrap rule
+    ASSERT_EQ(punctuationWarnings(t).size(), 1u);
+    EXPECT_EQ(std::string(punctuationWarnings(t)[0].rule), "line-start");
+}
+
+TEST(CaptionMarks, TheEmDashIsNamedInACaption) {
+    auto result = checkLine("heroine: どうしよう。",
+                            "choice\n  2 待って——\n  3 黙っている\n  4 逃げる\n"
+                            "label 2\nbg g01_s001_t1\n> 一。\nend\nlabel 3\nbg g01_s001_t1\n> 二。\nend\n"
+                            "label 4\nbg g01_s001_t1\n> 三。\nend\n");
+    std::vector<std::string> lines;
+    for (const auto& f : result.faults) {
+        if (f.rule == "punctuation") lines.push_back(formatFault(f));
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{E + "/1/1: punctuation: warning: caption 1: 「待って——」 has 「—」 "
+                                                  "(U+2014); the dash of the texts is 「―」 (U+2015), written 「――」"});
+}
+
+}  // namespace
+}  // namespace storyc
