@@ -277,6 +277,7 @@ int run(int argc, char** argv, FrameWriter* frames) {
                 return 1;
         }
     }
+    if (frames && !o.screenshots.empty() && !frames->finish()) status = 1;
     std::cout.flush();
     return status;
 }

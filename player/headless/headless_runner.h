@@ -17,6 +17,8 @@ public:
     // Returns false (after saying why on standard error) when the file was not written.
     virtual bool writePng(const Engine& engine, const std::string& assetFolder,
                           const std::string& file) = 0;
+    // Waits until every frame asked for is on disk; false when one could not be written.
+    virtual bool finish() { return true; }
 };
 
 // Entry from main() for `storyplayer --headless ...`. Returns the exit status:

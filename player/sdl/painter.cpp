@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace story::sdl {
 
@@ -25,36 +26,170 @@ Colour darker(Colour c, double f) {
 const Rect kStage{0, 0, kStageWidth, kStageHeight};
 const Rect kInset{130, 330, 460, 560};
 
+// The impact effect moves the nodes at most this far either way.
+constexpr int kShakeMost = 22;
+constexpr int kShakeRoom = kShakeMost + 2;
+
+bool sameNode(const NodeView& a, const NodeView& b) { return a.path == b.path && a.x == b.x && a.y == b.y; }
+
+bool sameStage(const StageView& a, const StageView& b) {
+    for (std::size_t i = 0; i < a.nodes.size(); ++i) {
+        if (!sameNode(a.nodes[i], b.nodes[i])) return false;
+    }
+    return true;
+}
+
+// Writes `from` (at column `fromX` of its rows) into `to`, under a fill of grey
+// `level` at opacity `alpha`, with the very arithmetic of the renderer's blended fill
+// (each channel c becomes c * (255 - alpha) / 255 + level * alpha / 255, alpha too):
+// one pass over the frame instead of a copy and a blend.
+void copyUnderFill(const SDL_Surface* from, int fromX, SDL_Surface* to, Uint8 level, Uint8 alpha) {
+    const unsigned inva = 255u - alpha;
+    const unsigned add = level * static_cast<unsigned>(alpha) / 255u;
+    Uint8 table[256];
+    for (unsigned v = 0; v < 256; ++v) table[v] = static_cast<Uint8>(inva * v / 255u + add);
+    Uint8 alphaTable[256];
+    for (unsigned v = 0; v < 256; ++v) alphaTable[v] = static_cast<Uint8>(inva * v / 255u + alpha);
+    for (int y = 0; y < to->h; ++y) {
+        const auto* src = static_cast<const Uint8*>(from->pixels) + y * from->pitch + fromX * 4;
+        auto* dst = static_cast<Uint8*>(to->pixels) + y * to->pitch;
+        if (alpha == 0) {
+            std::memcpy(dst, src, static_cast<std::size_t>(to->w) * 4);
+            continue;
+        }
+        // ARGB8888 in memory: blue, green, red, alpha.
+        for (int x = 0; x < to->w * 4; x += 4) {
+            dst[x] = table[src[x]];
+            dst[x + 1] = table[src[x + 1]];
+            dst[x + 2] = table[src[x + 2]];
+            dst[x + 3] = alphaTable[src[x + 3]];
+        }
+    }
+}
+
+bool sameWindow(const WindowView& a, const WindowView& b) {
+    return a.visible == b.visible && a.hasText == b.hasText && a.narration == b.narration && a.plate == b.plate &&
+           a.lines == b.lines && a.awaitingTap == b.awaitingTap;
+}
+
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, TextRenderer& text, PictureCache& pictures)
-    : renderer_(renderer), text_(text), pictures_(pictures) {}
+Painter::Painter(SDL_Renderer* renderer, TextRenderer& text, PictureCache& pictures, SDL_Surface* frame)
+    : renderer_(renderer), text_(text), pictures_(pictures), frame_(frame) {
+    composing_ = frame_ && frame_->format->format == kStageFormat && frame_->w == kStageWidth &&
+                 frame_->h == kStageHeight;
+}
+
+Painter::~Painter() { dropLayer(); }
+
+void Painter::dropLayer() {
+    if (layer_) SDL_FreeSurface(layer_);
+    layer_ = nullptr;
+    held_ = Layer::None;
+}
 
 // ---- The story ----------------------------------------------------------------------
 
 void Painter::drawStory(const Snapshot& s, bool menuButton) {
     pictures_.beginFrame();
-    fillRect(renderer_, kStage, Colour{0, 0, 0, 255});
 
     // The impact effect: a short shake that dies away, with a flash at its start.
     double shake = 0;
     double flash = 0;
     if (s.impact >= 0) {
         const double t = std::clamp(s.impact, 0.0, 1.0);
-        shake = std::round(22 * (1 - t) * std::sin(t * 2 * kPi * 4));
+        shake = std::round(kShakeMost * (1 - t) * std::sin(t * 2 * kPi * 4));
         flash = t < 0.2 ? 0.55 * (1 - t / 0.2) : 0;
     }
-    // Parents first, each face over its body, the second slot over the first.
-    static const int kOrder[6] = {0, 1, 2, 4, 3, 5};
-    for (int i : kOrder) drawNode(s.stage.nodes[static_cast<std::size_t>(i)], shake);
-    if (flash > 0) fillRect(renderer_, kStage, Colour{255, 255, 255, static_cast<Uint8>(flash * 255)});
+    const Uint8 darkness = static_cast<Uint8>(std::lround(std::clamp(s.darkness, 0.0, 1.0) * 255));
+    Layer layer = Layer::None;
+    if (composing_ && s.impact >= 0) {
+        layer = Layer::Nodes;
+    } else if (composing_ && darkness > 0 && darkness < 255) {
+        layer = Layer::Still;
+    }
+    if (layer == Layer::None) {
+        dropLayer();
+    } else if (!compose(layer, s)) {
+        layer = Layer::None;
+    }
 
-    drawWindow(s.window);
-    if (!s.options.empty()) drawOptions(s.options);
-    if (s.darkness > 0) {
+    bool darkened = false;
+    if (layer == Layer::Still) {
+        SDL_RenderFlush(renderer_);
+        copyUnderFill(layer_, 0, frame_, 0, darkness);
+        darkened = true;
+    } else {
+        if (layer == Layer::Nodes) {
+            SDL_RenderFlush(renderer_);
+            copyUnderFill(layer_, kShakeRoom - static_cast<int>(shake), frame_, 255,
+                          static_cast<Uint8>(flash * 255));
+        } else {
+            fillRect(renderer_, kStage, Colour{0, 0, 0, 255});
+            drawNodes(s.stage, shake);
+            if (flash > 0) fillRect(renderer_, kStage, Colour{255, 255, 255, static_cast<Uint8>(flash * 255)});
+        }
+        drawWindow(s.window);
+        if (!s.options.empty()) drawOptions(s.options);
+    }
+    if (s.darkness > 0 && !darkened) {
         fillRect(renderer_, kStage, Colour{0, 0, 0, static_cast<Uint8>(std::lround(std::clamp(s.darkness, 0.0, 1.0) * 255))});
     }
     if (menuButton) drawMenuButton();
+}
+
+void Painter::drawNodes(const StageView& stage, double dx) {
+    // Parents first, each face over its body, the second slot over the first.
+    static const int kOrder[6] = {0, 1, 2, 4, 3, 5};
+    for (int i : kOrder) drawNode(stage.nodes[static_cast<std::size_t>(i)], dx);
+}
+
+bool Painter::compose(Layer layer, const Snapshot& s) {
+    const bool same = held_ == layer && sameStage(heldFor_.stage, s.stage) &&
+                      (layer == Layer::Nodes || (sameWindow(heldFor_.window, s.window) && heldFor_.options == s.options));
+    if (same && layer_) {
+        // The pictures are not drawn this frame, but they are still on screen.
+        for (const auto& node : s.stage.nodes) pictures_.get(node.path);
+        return true;
+    }
+    held_ = Layer::None;
+    const int width = kStageWidth + 2 * kShakeRoom;
+    if (!layer_) layer_ = SDL_CreateRGBSurfaceWithFormat(0, width, kStageHeight, 32, kStageFormat);
+    if (!layer_) return false;
+    if (layer == Layer::Still) {
+        // Drawn where it shows, then kept: the still frame is the stage-sized frame itself.
+        fillRect(renderer_, kStage, Colour{0, 0, 0, 255});
+        drawNodes(s.stage, 0);
+        drawWindow(s.window);
+        if (!s.options.empty()) drawOptions(s.options);
+        SDL_RenderFlush(renderer_);
+        for (int y = 0; y < kStageHeight; ++y) {
+            std::memcpy(static_cast<Uint8*>(layer_->pixels) + y * layer_->pitch,
+                        static_cast<const Uint8*>(frame_->pixels) + y * frame_->pitch,
+                        static_cast<std::size_t>(kStageWidth) * 4);
+        }
+        held_ = layer;
+        heldFor_ = s;
+        ++compositions_;
+        return true;
+    }
+    // The nodes with the room around them that the shake brings into view: drawn by
+    // the renderer on a target of its own, then read back once.
+    SDL_Texture* target = SDL_CreateTexture(renderer_, kStageFormat, SDL_TEXTUREACCESS_TARGET, width, kStageHeight);
+    if (!target) return false;
+    bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
+    if (ok) {
+        fillRect(renderer_, Rect{0, 0, static_cast<double>(width), kStageHeight}, Colour{0, 0, 0, 255});
+        drawNodes(s.stage, kShakeRoom);
+        ok = SDL_RenderReadPixels(renderer_, nullptr, kStageFormat, layer_->pixels, layer_->pitch) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(target);
+    if (!ok) return false;
+    held_ = layer;
+    heldFor_ = s;
+    ++compositions_;
+    return true;
 }
 
 void Painter::drawNode(const NodeView& node, double dx) {

@@ -26,12 +26,29 @@ inline constexpr Uint32 kStageFormat = SDL_PIXELFORMAT_ARGB8888;
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, TextRenderer& text, PictureCache& pictures);
+    // `frame` is the surface `renderer` draws on (a software renderer's), in
+    // kStageFormat; with it, the effects copy and darken a composed frame straight
+    // into it. Without it every frame draws every layer.
+    Painter(SDL_Renderer* renderer, TextRenderer& text, PictureCache& pictures, SDL_Surface* frame = nullptr);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     // The story as the snapshot has it; `menuButton` adds the corner button.
     void drawStory(const Snapshot& snapshot, bool menuButton);
+    // Off: every frame draws every layer (for comparing the two ways, pixel for pixel).
+    void setComposing(bool on) { composing_ = on; }
+    // Times the still layers were drawn into a composed frame (for tests).
+    int compositions() const { return compositions_; }
 
 private:
+    // During a fade the stage, the window and the options stand still, and during the
+    // impact effect the nodes do (they only shake): those are drawn once into a frame
+    // of their own, which each frame of the effect copies, darkened or moved.
+    enum class Layer { None, Nodes, Still };
+    bool compose(Layer layer, const Snapshot& s);
+    void dropLayer();
+    void drawNodes(const StageView& stage, double dx);
     void drawNode(const NodeView& node, double dx);
     void drawStandIn(const StandIn& standIn, double dx, double dy);
     void drawFigure(const StandIn& standIn, double dx, double dy);
@@ -43,6 +60,14 @@ private:
     SDL_Renderer* renderer_;
     TextRenderer& text_;
     PictureCache& pictures_;
+    SDL_Surface* frame_;
+    bool composing_ = true;
+    // The composed frame, with room to shake on either side (a still frame uses the
+    // left part); kept only while an effect runs.
+    SDL_Surface* layer_ = nullptr;
+    Layer held_ = Layer::None;  // what `layer_` holds, drawn from `heldFor_`
+    Snapshot heldFor_;
+    int compositions_ = 0;
 };
 
 }  // namespace story::sdl

@@ -8,11 +8,6 @@
 
 namespace story::sdl {
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetFolder, std::size_t byteBudget, Log log)
-    : renderer_(renderer), folder_(std::move(assetFolder)), budget_(byteBudget), log_(std::move(log)) {}
-
-PictureCache::~PictureCache() { clear(); }
-
 namespace {
 
 // The smallest rectangle that holds every pixel that is not fully transparent.
@@ -39,7 +34,80 @@ SDL_Rect opaqueBounds(SDL_Surface* s) {
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
+// Reads a picture file into the pixels a texture is made of. Touches no renderer, so
+// it runs on the decoding thread as well as on the drawing one.
+PictureCache::Decoded decodeFile(const std::string& file) {
+    PictureCache::Decoded d;
+    // IMG_Load goes by the file's content, so a JPEG among the PNGs (or the other way
+    // round) loads all the same.
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) {
+        d.problem = std::string("drawn as a stand-in: ") + IMG_GetError();
+        return d;
+    }
+    d.picture.fullW = surface->w;
+    d.picture.fullH = surface->h;
+    d.picture.kept = SDL_Rect{0, 0, surface->w, surface->h};
+    // A picture without an alpha channel (the JPEGs) is copied, not blended.
+    d.opaque = surface->format->Amask == 0;
+    if (!d.opaque) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = rgba;
+        if (!surface) {
+            d.problem = std::string("could not be converted: ") + SDL_GetError();
+            return d;
+        }
+        d.picture.kept = opaqueBounds(surface);
+    }
+    if (d.picture.kept.w <= 0) {
+        SDL_FreeSurface(surface);
+        return d;
+    }
+    if (d.picture.kept.w == surface->w && d.picture.kept.h == surface->h) {
+        d.pixels = surface;
+        return d;
+    }
+    SDL_Surface* part =
+        SDL_CreateRGBSurfaceWithFormat(0, d.picture.kept.w, d.picture.kept.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (part) {
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(surface, &d.picture.kept, part, nullptr);
+    } else {
+        d.problem = std::string("could not be put on the screen: ") + SDL_GetError();
+    }
+    SDL_FreeSurface(surface);
+    d.pixels = part;
+    return d;
+}
+
+void release(PictureCache::Decoded& d) {
+    if (d.pixels) SDL_FreeSurface(d.pixels);
+    d.pixels = nullptr;
+}
+
 }  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetFolder, std::size_t byteBudget, Log log)
+    : renderer_(renderer), folder_(std::move(assetFolder)), budget_(byteBudget), log_(std::move(log)) {}
+
+PictureCache::~PictureCache() {
+    stopDecoding();
+    clear();
+}
+
+void PictureCache::stopDecoding() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    if (thread_) SDL_WaitThread(thread_, nullptr);
+    thread_ = nullptr;
+    for (auto& [path, d] : done_) release(d);
+    done_.clear();
+}
 
 void PictureCache::clear() {
     for (auto& [path, entry] : entries_) {
@@ -55,6 +123,7 @@ const Picture* PictureCache::get(const std::string& path) {
     if (it != entries_.end()) {
         it->second.lastFrame = frame_;
         it->second.lastUse = ++uses_;
+        it->second.aheadRound = 0;
         return &it->second.picture;
     }
     if (missing_.count(path)) return nullptr;
@@ -64,58 +133,60 @@ const Picture* PictureCache::get(const std::string& path) {
         return nullptr;
     }
 
-    const std::string file = folder_ + "/" + path;
-    // IMG_Load goes by the file's content, so a JPEG among the PNGs (or the other way
-    // round) loads all the same.
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    if (!surface) {
+    // Decoded ahead, or being decoded now: take that rather than decode it twice.
+    Decoded decoded;
+    bool ahead = false;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        queue_.erase(std::remove(queue_.begin(), queue_.end(), path), queue_.end());
+        decoded_.wait(lock, [&] { return inHand_ != path; });
+        auto done = std::find_if(done_.begin(), done_.end(), [&](const auto& d) { return d.first == path; });
+        if (done != done_.end()) {
+            decoded = done->second;
+            done_.erase(done);
+            ahead = true;
+        }
+    }
+    if (!ahead) {
+        decoded = decodeFile(folder_ + "/" + path);
+        if (decoded.problem.empty()) ++loads_;
+    } else if (decoded.problem.empty()) {
+        ++prefetched_;
+    }
+    if (!decoded.problem.empty()) {
+        release(decoded);
         missing_.insert(path);
-        if (log_) log_("picture " + path + " drawn as a stand-in: " + IMG_GetError());
+        if (log_) log_("picture " + path + " " + decoded.problem);
         return nullptr;
     }
-    ++loads_;
-    Picture picture;
-    picture.fullW = surface->w;
-    picture.fullH = surface->h;
-    picture.kept = SDL_Rect{0, 0, surface->w, surface->h};
-    // A picture without an alpha channel (the JPEGs) is copied, not blended.
-    const bool opaque = surface->format->Amask == 0;
-    if (!opaque) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        surface = rgba;
-        if (!surface) {
-            missing_.insert(path);
-            if (log_) log_("picture " + path + " could not be converted: " + SDL_GetError());
-            return nullptr;
-        }
-        picture.kept = opaqueBounds(surface);
-    }
+    return insert(path, decoded, false);
+}
+
+const Picture* PictureCache::insert(const std::string& path, Decoded& decoded, bool ahead) {
+    Picture picture = decoded.picture;
     std::size_t size = 0;
-    if (picture.kept.w > 0) {
+    if (decoded.pixels) {
         size = static_cast<std::size_t>(picture.kept.w) * static_cast<std::size_t>(picture.kept.h) * 4;
-        evictFor(size);
-        SDL_Surface* part = surface;
-        if (picture.kept.w != surface->w || picture.kept.h != surface->h) {
-            part = SDL_CreateRGBSurfaceWithFormat(0, picture.kept.w, picture.kept.h, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (part) {
-                SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-                SDL_BlitSurface(surface, &picture.kept, part, nullptr);
+        if (ahead) {
+            if (!roomForAhead(size)) {
+                release(decoded);
+                return nullptr;
             }
+        } else {
+            evictFor(size);
         }
-        picture.texture = part ? SDL_CreateTextureFromSurface(renderer_, part) : nullptr;
-        if (part && part != surface) SDL_FreeSurface(part);
+        picture.texture = SDL_CreateTextureFromSurface(renderer_, decoded.pixels);
+        release(decoded);
         if (!picture.texture) {
-            SDL_FreeSurface(surface);
+            if (ahead) return nullptr;  // left for the frame that shows it to report
             missing_.insert(path);
             if (log_) log_("picture " + path + " could not be put on the screen: " + SDL_GetError());
             return nullptr;
         }
-        SDL_SetTextureBlendMode(picture.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(picture.texture, decoded.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    SDL_FreeSurface(surface);
     Entry& entry = entries_[path];
-    entry = Entry{picture, size, frame_, ++uses_};
+    entry = Entry{picture, size, ahead ? 0 : frame_, ++uses_, ahead ? round_ : 0};
     bytes_ += size;
     return &entry.picture;
 }
@@ -131,6 +202,104 @@ void PictureCache::evictFor(std::size_t incoming) {
         if (oldest->second.picture.texture) SDL_DestroyTexture(oldest->second.picture.texture);
         bytes_ -= oldest->second.bytes;
         entries_.erase(oldest);
+    }
+}
+
+bool PictureCache::roomForAhead(std::size_t incoming) {
+    // Count first, so that a picture that cannot fit lets nothing go.
+    std::size_t freeable = 0;
+    for (const auto& [path, e] : entries_) {
+        if (e.lastFrame != frame_ && e.aheadRound != round_) freeable += e.bytes;
+    }
+    if (bytes_ - freeable + incoming > budget_) return false;
+    while (bytes_ + incoming > budget_) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->second.lastFrame == frame_ || it->second.aheadRound == round_) continue;
+            if (oldest == entries_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+        }
+        if (oldest->second.picture.texture) SDL_DestroyTexture(oldest->second.picture.texture);
+        bytes_ -= oldest->second.bytes;
+        entries_.erase(oldest);
+    }
+    return true;
+}
+
+void PictureCache::prefetch(const std::vector<std::string>& paths, std::function<void()> ready) {
+    ++round_;
+    std::deque<std::string> wanted;
+    for (const auto& p : paths) {
+        if (entries_.count(p) || missing_.count(p) || !isPicturePath(p)) continue;
+        if (std::find(wanted.begin(), wanted.end(), p) == wanted.end()) wanted.push_back(p);
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_ = std::move(wanted);
+        ready_ = std::move(ready);
+        if (queue_.empty()) return;
+    }
+    if (!thread_) {
+        thread_ = SDL_CreateThread(
+            [](void* cache) {
+                static_cast<PictureCache*>(cache)->decodeAhead();
+                return 0;
+            },
+            "pictures ahead", this);
+        if (!thread_) {
+            // No thread: the pictures are decoded when shown, as without a prefetch.
+            std::lock_guard<std::mutex> lock(mutex_);
+            queue_.clear();
+            return;
+        }
+    }
+    wake_.notify_one();
+}
+
+int PictureCache::takePrefetched() {
+    std::vector<std::pair<std::string, Decoded>> taken;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        taken.swap(done_);
+    }
+    int kept = 0;
+    for (auto& [path, d] : taken) {
+        if (!d.problem.empty() || entries_.count(path) || missing_.count(path)) {
+            release(d);
+            continue;
+        }
+        if (insert(path, d, true)) {
+            ++kept;
+            ++prefetched_;
+        }
+    }
+    return kept;
+}
+
+bool PictureCache::prefetching() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !queue_.empty() || !inHand_.empty() || !done_.empty();
+}
+
+void PictureCache::decodeAhead() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        inHand_ = queue_.front();
+        queue_.pop_front();
+        const std::string file = folder_ + "/" + inHand_;
+        lock.unlock();
+        Decoded d = decodeFile(file);
+        lock.lock();
+        done_.emplace_back(inHand_, d);
+        inHand_.clear();
+        decoded_.notify_all();
+        if (ready_) {
+            auto ready = ready_;
+            lock.unlock();
+            ready();
+            lock.lock();
+        }
     }
 }
 

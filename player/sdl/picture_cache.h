@@ -2,16 +2,26 @@
 // Pictures of the asset folder as textures, cached by path so that an unchanged
 // picture is neither loaded nor uploaded again from one label to the next. The cache
 // is bounded by the bytes its textures take; the pictures of the frame being drawn are
-// never the ones let go. A missing or unreadable file is reported once and drawn as a
-// stand-in.
+// never the ones let go. A missing or unreadable file is reported once, when a frame
+// asks for it, and drawn as a stand-in.
+//
+// Pictures can also be decoded ahead, on a thread of the cache's own, while the reader
+// waits: prefetch() names them, and takePrefetched() (on the drawing thread, after the
+// `ready` callback said so) turns what was decoded into textures within the same
+// bound. A prefetch never reports a file: a picture that fails to decode ahead is
+// simply loaded, and reported, when it is shown.
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace story::sdl {
 
@@ -42,10 +52,30 @@ public:
     // Drops every texture (the renderer lost them).
     void clear();
 
-    std::uint64_t loads() const { return loads_; }  // files decoded so far
+    // Decodes these pictures ahead, in order, in place of any not yet decoded from an
+    // earlier call. `ready` is called, from the decoding thread, each time a picture
+    // is waiting for takePrefetched().
+    void prefetch(const std::vector<std::string>& paths, std::function<void()> ready = {});
+    // Makes textures of the pictures decoded ahead. One that does not fit the bound
+    // without letting go of this frame's pictures or of the others decoded ahead with
+    // it is dropped. Returns how many were kept.
+    int takePrefetched();
+    // True while pictures wait to be decoded ahead or to be taken.
+    bool prefetching() const;
+
+    std::uint64_t loads() const { return loads_; }  // files decoded when drawn
+    std::uint64_t prefetched() const { return prefetched_; }  // decoded ahead and kept
     std::size_t bytes() const { return bytes_; }
     std::size_t count() const { return entries_.size(); }
     const std::string& assetFolder() const { return folder_; }
+
+    // A picture as a file gives it, ready to be put on the renderer.
+    struct Decoded {
+        SDL_Surface* pixels = nullptr;  // the kept part; null when the file is wholly transparent
+        Picture picture;                // without its texture yet
+        bool opaque = false;
+        std::string problem;            // why the file could not be read; empty when it was
+    };
 
 private:
     struct Entry {
@@ -53,8 +83,16 @@ private:
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
         std::uint64_t lastUse = 0;
+        std::uint64_t aheadRound = 0;  // the prefetch that brought it, until it is shown
     };
     void evictFor(std::size_t incoming);
+    // Frees room for `incoming` bytes among pictures that are neither on screen nor
+    // decoded ahead in this round; false when that is not enough.
+    bool roomForAhead(std::size_t incoming);
+    // Puts a decoded picture on the renderer and into the cache (takes its pixels).
+    const Picture* insert(const std::string& path, Decoded& decoded, bool ahead);
+    void decodeAhead();
+    void stopDecoding();
 
     SDL_Renderer* renderer_;
     std::string folder_;
@@ -66,6 +104,21 @@ private:
     std::uint64_t frame_ = 1;
     std::uint64_t uses_ = 0;
     std::uint64_t loads_ = 0;
+    std::uint64_t prefetched_ = 0;
+    std::uint64_t round_ = 0;
+
+    // Shared with the decoding thread, under mutex_.
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;     // work for the thread, or the end
+    std::condition_variable decoded_;  // the picture in hand is done
+    std::deque<std::string> queue_;
+    std::string inHand_;               // being decoded now
+    std::vector<std::pair<std::string, Decoded>> done_;
+    std::function<void()> ready_;
+    bool stopping_ = false;
+    // An SDL thread, so that SDL's own per-thread state (the error text of a failed
+    // decode) is freed when it ends.
+    SDL_Thread* thread_ = nullptr;
 };
 
 }  // namespace story::sdl

@@ -13,13 +13,16 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <memory>
 #include <string>
 
 #include "app/reader_options.h"
 #include "app/reader_session.h"
 #include "app/save_file.h"
+#include "core/next_labels.h"
 #include "sdl/font.h"
 #include "sdl/letterbox.h"
 #include "sdl/painter.h"
@@ -90,7 +93,8 @@ public:
             return 1;
         }
         pictures_ = std::make_unique<PictureCache>(window_.canvas(), options_.assets, kPictureBudget, logLine);
-        painter_ = std::make_unique<Painter>(window_.canvas(), *text_, *pictures_);
+        prefetchEvent_ = SDL_RegisterEvents(1);
+        painter_ = std::make_unique<Painter>(window_.canvas(), *text_, *pictures_, window_.stage());
         screens_ = std::make_unique<ScreenPainter>(window_.canvas(), *text_);
 
         app::ReaderSession::Hooks hooks;
@@ -141,33 +145,43 @@ private:
                 effectStart_ = SDL_GetTicks64();
                 effectFrames_ = 0;
                 effectDrawMs_ = 0;
+                effectPaintMs_ = 0;
+                effectMostMs_ = 0;
+                const Snapshot& shown = engine.snapshot();
+                effectName_ = shown.impact >= 0 ? "impact" : shown.scrolling ? "scroll" : "fade";
             }
             if (!animating && effectStart_) {
                 if (options_.verbose && effectFrames_ > 0) {
                     const double ms = static_cast<double>(SDL_GetTicks64() - effectStart_);
-                    SDL_Log("effect: %d frames in %.0f ms (%.1f a second), %.1f ms to draw each", effectFrames_, ms,
-                            effectFrames_ * 1000.0 / std::max(ms, 1.0), effectDrawMs_ / effectFrames_);
+                    SDL_Log("effect: %s, %d frames in %.0f ms (%.1f a second), %.2f ms to draw each (%.2f painting), "
+                            "at most %.2f",
+                            effectName_, effectFrames_, ms, effectFrames_ * 1000.0 / std::max(ms, 1.0),
+                            effectDrawMs_ / effectFrames_, effectPaintMs_ / effectFrames_, effectMostMs_);
                 }
                 effectStart_ = 0;
             }
             if (exposed || animating || engine.revision() != drawnEngine || session_->revision() != drawnSession) {
                 const Uint64 drawStart = SDL_GetPerformanceCounter();
-                draw();
+                const double paintMs = draw();
                 if (animating) {
+                    const double drawMs = msSince(drawStart);
                     ++effectFrames_;
-                    effectDrawMs_ += static_cast<double>(SDL_GetPerformanceCounter() - drawStart) * 1000.0 /
-                                     static_cast<double>(SDL_GetPerformanceFrequency());
+                    effectDrawMs_ += drawMs;
+                    effectPaintMs_ += paintMs;
+                    effectMostMs_ = std::max(effectMostMs_, drawMs);
                 }
                 drawnEngine = engine.revision();
                 drawnSession = session_->revision();
                 exposed = false;
                 if (tapAt_ && options_.verbose) {
-                    SDL_Log("frame on screen %llu ms after the tap",
-                            static_cast<unsigned long long>(SDL_GetTicks64() - tapAt_));
+                    SDL_Log("frame on screen %.2f ms after the tap, %llu pictures decoded%s", msSince(tapAt_),
+                            static_cast<unsigned long long>(pictures_->loads() - loadsAtTap_),
+                            tapAtWait_ ? "" : " (the tap came during an effect)");
                 }
                 tapAt_ = 0;
                 releaseDecodeBuffers();
             }
+            prefetchNext();
             if (session_->wantsText() != textInput) {
                 textInput = session_->wantsText();
                 if (textInput) {
@@ -209,11 +223,40 @@ private:
         return 0;
     }
 
-    void draw() {
+    // Returns the time spent painting, in ms (the rest is showing it in the window).
+    double draw() {
+        const Uint64 start = SDL_GetPerformanceCounter();
         const app::Screen* screen = session_->screen();
         if (session_->storyInView()) painter_->drawStory(setup_.engine().snapshot(), screen == nullptr);
         if (screen) screens_->draw(*screen);
+        const double painted = msSince(start);
         window_.present();
+        return painted;
+    }
+
+    // At a tap wait or a choice, the pictures of the labels that can come next are
+    // decoded on the cache's own thread, so that the tap draws them from memory. Only
+    // pictures: nothing of the next label is run or staged before its script runs.
+    void prefetchNext() {
+        Engine& engine = setup_.engine();
+        if (engine.runnerState() != RunnerState::Suspended || engine.animating()) return;
+        if (engine.waitKind() != WaitKind::Tap && engine.waitKind() != WaitKind::Pick) return;
+        if (prefetchedFor_ && *prefetchedFor_ == engine.position()) return;
+        prefetchedFor_ = engine.position();
+        const std::string folder = options_.scripts;
+        auto read = [&folder](const std::string& file) -> std::optional<std::string> {
+            std::ifstream in(std::filesystem::path(folder) / file, std::ios::binary);
+            if (!in) return std::nullopt;
+            std::ostringstream text;
+            text << in.rdbuf();
+            return text.str();
+        };
+        const Uint32 type = prefetchEvent_;
+        pictures_->prefetch(picturesAfter(engine.position(), read), [type] {
+            SDL_Event e{};
+            e.type = type;
+            SDL_PushEvent(&e);
+        });
     }
 
     // A picture is decoded through buffers of megabytes that live a moment; glibc keeps
@@ -221,8 +264,9 @@ private:
     // brought new pictures is on screen, that room goes back to the system.
     void releaseDecodeBuffers() {
 #ifdef __GLIBC__
-        if (pictures_->loads() == trimmedAtLoads_) return;
-        trimmedAtLoads_ = pictures_->loads();
+        const std::uint64_t decoded = pictures_->loads() + pictures_->prefetched();
+        if (decoded == trimmedAtLoads_) return;
+        trimmedAtLoads_ = decoded;
         malloc_trim(0);
 #endif
     }
@@ -238,33 +282,58 @@ private:
         }
     }
 
+    static double msSince(Uint64 counter) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - counter) * 1000.0 /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    // For --verbose: when an input came, the pictures decoded by then, and whether it
+    // came at a wait or during an effect.
+    struct TapMark {
+        Uint64 at = 0;  // performance counter
+        std::uint64_t loads = 0;
+        bool atWait = false;
+    };
+    TapMark markTap() { return TapMark{SDL_GetPerformanceCounter(), pictures_->loads(), !setup_.engine().animating()}; }
+    void keepTap(const TapMark& mark) {
+        tapAt_ = mark.at;
+        loadsAtTap_ = mark.loads;
+        tapAtWait_ = mark.atWait;
+    }
+
     // A touch or a click, down or up, in logical units. --verbose times it to the frame
     // it brings, if it brings one.
     void touch(double x, double y, bool down) {
         Engine& engine = setup_.engine();
         const std::uint64_t engineBefore = engine.revision(), sessionBefore = session_->revision();
-        const Uint64 at = SDL_GetTicks64();
+        const TapMark mark = markTap();
         if (down) {
             session_->touchDown(x, y);
         } else {
             session_->touchUp(x, y);
         }
-        if (engine.revision() != engineBefore || session_->revision() != sessionBefore) tapAt_ = at;
+        if (engine.revision() != engineBefore || session_->revision() != sessionBefore) keepTap(mark);
         if (session_->wantsText()) placeTextInput();
     }
 
     // A key that acts as a tap, timed as one.
     void pressKey(app::Key key) {
         const std::uint64_t engineBefore = setup_.engine().revision(), sessionBefore = session_->revision();
-        const Uint64 at = SDL_GetTicks64();
+        const TapMark mark = markTap();
         session_->press(key);
-        if (setup_.engine().revision() != engineBefore || session_->revision() != sessionBefore) tapAt_ = at;
+        if (setup_.engine().revision() != engineBefore || session_->revision() != sessionBefore) keepTap(mark);
     }
 
     // False when the reader closes the window.
     bool handle(const SDL_Event& e, bool& exposed) {
         if (voice_.owns(e)) {
             if (voice_.handle(e)) setup_.engine().clipFinished();
+            return true;
+        }
+        if (e.type == prefetchEvent_ && prefetchEvent_ != static_cast<Uint32>(-1)) {
+            // Decoded ahead: onto the renderer now, while the reader still reads.
+            pictures_->takePrefetched();
+            if (!pictures_->prefetching()) releaseDecodeBuffers();
             return true;
         }
         switch (e.type) {
@@ -341,12 +410,19 @@ private:
     std::unique_ptr<ScreenPainter> screens_;
     app::EpisodeTitles titles_;
     std::unique_ptr<app::ReaderSession> session_;
-    Uint64 tapAt_ = 0;
+    Uint64 tapAt_ = 0;  // performance counter
+    std::uint64_t loadsAtTap_ = 0;
+    bool tapAtWait_ = false;
     std::uint64_t trimmedAtLoads_ = 0;
+    Uint32 prefetchEvent_ = static_cast<Uint32>(-1);
+    std::optional<LabelAddress> prefetchedFor_;
     // For --verbose: how an effect ran.
     Uint64 effectStart_ = 0;
     int effectFrames_ = 0;
     double effectDrawMs_ = 0;
+    double effectPaintMs_ = 0;
+    double effectMostMs_ = 0;
+    const char* effectName_ = "";
 };
 
 }  // namespace
@@ -394,6 +470,12 @@ int runReader(int argc, char** argv) {
         return 1;
     }
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+#ifdef __GLIBC__
+    // Pictures, their decoding buffers and the composed frames of the effects are
+    // megabytes each: mapped for themselves and given back whole when freed, on
+    // whichever thread they were decoded, rather than kept in a heap.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
     if (options.verbose) SDL_LogSetAllPriority(SDL_LOG_PRIORITY_INFO);
     int status = 0;
     {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace story::sdl {
 namespace {
@@ -141,6 +144,90 @@ TEST_F(PictureCacheTest, TheBudgetLetsGoOfTheLeastRecentlyShownButNeverOfThisFra
     EXPECT_EQ(SDL_RenderCopy(renderer_, a, nullptr, &r), 0);
     EXPECT_EQ(SDL_RenderCopy(renderer_, b, nullptr, &r), 0);
     EXPECT_EQ(SDL_RenderCopy(renderer_, c, nullptr, &r), 0);
+}
+
+// Waits (a few seconds at most) until the decoding thread has handed over `count` pictures.
+bool waitForReady(const std::atomic<int>& ready, int count) {
+    for (int i = 0; i < 500 && ready.load() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ready.load() >= count;
+}
+
+TEST_F(PictureCacheTest, APictureDecodedAheadIsShownWithoutDecodingAgain) {
+    picture("adv/g01_s001_t1.jpg", 72, 128, true);
+    picture("chara/qk_01a_up.png", 72, 128, false);
+    PictureCache cache(renderer_, dir_.string(), 1 << 20);
+    std::atomic<int> ready{0};
+    cache.prefetch({"adv/g01_s001_t1.jpg", "chara/qk_01a_up.png"}, [&] { ++ready; });
+    ASSERT_TRUE(waitForReady(ready, 2));
+    EXPECT_EQ(cache.takePrefetched(), 2);
+    EXPECT_FALSE(cache.prefetching());
+    EXPECT_EQ(cache.count(), 2u);
+
+    cache.beginFrame();
+    const Picture* bg = cache.get("adv/g01_s001_t1.jpg");
+    const Picture* body = cache.get("chara/qk_01a_up.png");
+    ASSERT_NE(bg, nullptr);
+    ASSERT_NE(body, nullptr);
+    EXPECT_NE(bg->texture, nullptr);
+    EXPECT_EQ(body->fullW, 72);
+    EXPECT_EQ(cache.loads(), 0u);
+    EXPECT_EQ(cache.prefetched(), 2u);
+}
+
+TEST_F(PictureCacheTest, AFrameTakesWhatWasDecodedAheadBeforeItWasHandedOver) {
+    picture("adv/g01_s001_t1.jpg", 72, 128, true);
+    PictureCache cache(renderer_, dir_.string(), 1 << 20);
+    std::atomic<int> ready{0};
+    cache.prefetch({"adv/g01_s001_t1.jpg"}, [&] { ++ready; });
+    ASSERT_TRUE(waitForReady(ready, 1));
+    ASSERT_NE(cache.get("adv/g01_s001_t1.jpg"), nullptr);
+    EXPECT_EQ(cache.loads(), 0u);
+    EXPECT_EQ(cache.takePrefetched(), 0);  // nothing left to take
+    EXPECT_EQ(cache.count(), 1u);
+}
+
+TEST_F(PictureCacheTest, AMissingPictureDecodedAheadIsReportedOnlyWhenShown) {
+    std::vector<std::string> log;
+    PictureCache cache(renderer_, dir_.string(), 1 << 20, [&](const std::string& line) { log.push_back(line); });
+    std::atomic<int> ready{0};
+    cache.prefetch({"chara/qk_01a_up.png", "../adv/x.jpg"}, [&] { ++ready; });
+    ASSERT_TRUE(waitForReady(ready, 1));
+    EXPECT_EQ(cache.takePrefetched(), 0);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(cache.get("chara/qk_01a_up.png"), nullptr);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("chara/qk_01a_up.png"), std::string::npos);
+}
+
+TEST_F(PictureCacheTest, PicturesDecodedAheadStayWithinTheBudgetAndNeverPushOutTheFrame) {
+    // 4 KiB each; the budget holds two.
+    for (const char* name : {"adv/a.jpg", "adv/b.jpg", "adv/c.jpg", "adv/d.jpg"}) picture(name, 32, 32, false);
+    PictureCache cache(renderer_, dir_.string(), 2 * 4096);
+    cache.beginFrame();
+    SDL_Texture* a = cache.get("adv/a.jpg")->texture;
+    SDL_Texture* b = cache.get("adv/b.jpg")->texture;
+
+    std::atomic<int> ready{0};
+    cache.prefetch({"adv/c.jpg"}, [&] { ++ready; });
+    ASSERT_TRUE(waitForReady(ready, 1));
+    EXPECT_EQ(cache.takePrefetched(), 0);  // both held pictures are on screen: c is dropped
+    EXPECT_EQ(cache.count(), 2u);
+    SDL_Rect r{0, 0, 8, 8};
+    EXPECT_EQ(SDL_RenderCopy(renderer_, a, nullptr, &r), 0);
+    EXPECT_EQ(SDL_RenderCopy(renderer_, b, nullptr, &r), 0);
+
+    // The next frame shows only a: c and d may come ahead, but d not by pushing out c.
+    cache.beginFrame();
+    ASSERT_NE(cache.get("adv/a.jpg"), nullptr);
+    ready = 0;
+    cache.prefetch({"adv/c.jpg", "adv/d.jpg"}, [&] { ++ready; });
+    ASSERT_TRUE(waitForReady(ready, 2));
+    EXPECT_EQ(cache.takePrefetched(), 1);
+    EXPECT_LE(cache.bytes(), 2u * 4096);
+    const auto loads = cache.loads();
+    ASSERT_NE(cache.get("adv/a.jpg"), nullptr);
+    ASSERT_NE(cache.get("adv/c.jpg"), nullptr);
+    EXPECT_EQ(cache.loads(), loads);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The labels that can follow the one being read, and the pictures their descriptors
+// list, found in the label files' text without running any script: the front end
+// decodes those pictures ahead while the reader waits. A file that is not in the
+// fixed label form gives nothing (its label is then simply not prepared ahead).
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "label_address.h"
+
+namespace story {
+
+// Returns the text of a label file (path relative to the script folder, extension
+// included), or nothing when there is no such file.
+using ReadLabelFile = std::function<std::optional<std::string>(const std::string& file)>;
+
+// The descriptor and command-list texts of a label file in the fixed form
+// (`local a = [[...]]`, `local b = [[...]]`, then the function); nothing otherwise.
+struct LabelFileTexts {
+    std::string descriptor;
+    std::string commands;
+};
+std::optional<LabelFileTexts> splitLabelFile(const std::string& text);
+
+// Where the flow can go after the label at `at` whose commands are `commands`: each
+// option's target, the label EEN names, the part CSK names, the prologue's next part,
+// or, at an episode's end, the entry label of every episode story order can bring
+// next (one for each value of a decision). In that order, each once.
+std::vector<LabelAddress> labelsAfter(const LabelAddress& at, const std::vector<ScriptCommand>& commands);
+
+// The pictures of the labels that can follow the label at `at`, each once, in the
+// order they are listed. A label file that is missing or not in the fixed form adds
+// none; so does the label at `at` itself when its own file cannot be read.
+std::vector<std::string> picturesAfter(const LabelAddress& at, const ReadLabelFile& read);
+
+}  // namespace story
