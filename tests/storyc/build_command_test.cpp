@@ -92,6 +92,33 @@ TEST_F(Build, VerifyListsDifferencesAndWritesNothing) {
     EXPECT_TRUE(exists("scripts/kalvorn/main/1/7/tolvane_story_1label1.lua"));
 }
 
+TEST_F(Build, TitleLinesAreWrittenToTheTitlesFileBesideTheScripts) {
+    ASSERT_EQ(run(), 0) << err.str();
+    EXPECT_FALSE(exists("scripts/titles.tsv"));  // no episode has a title yet
+
+    dir.write("content/kalvorn/main/1/6.ep", std::string("title 六話の題\n") + kSix);
+    dir.write("content/kalvorn/main/1/5.ep", std::string("title 五話\n") + kFive);
+    EXPECT_EQ(run(true), 1);
+    EXPECT_EQ(out.str(), "missing: titles.tsv\n");
+    ASSERT_EQ(run(), 0) << err.str();
+    EXPECT_EQ(out.str(), "3 label scripts: 0 written, 0 removed, 3 unchanged; titles.tsv written\n");
+    EXPECT_EQ(dir.read("scripts/titles.tsv"),
+              "# Written by storyc build from the episodes' title lines.\n"
+              "kalvorn/main/1/5\t五話\nkalvorn/main/1/6\t六話の題\n");
+    EXPECT_EQ(run(true), 0) << out.str();
+
+    dir.write("scripts/titles.tsv", "kalvorn/main/1/5\t手で直した題\n");
+    EXPECT_EQ(run(true), 1);
+    EXPECT_EQ(out.str(), "differs: titles.tsv\n");
+
+    dir.write("content/kalvorn/main/1/5.ep", kFive);
+    dir.write("content/kalvorn/main/1/6.ep", kSix);
+    EXPECT_EQ(run(true), 1);
+    EXPECT_EQ(out.str(), "stale: titles.tsv\n");
+    ASSERT_EQ(run(), 0) << err.str();
+    EXPECT_FALSE(exists("scripts/titles.tsv"));
+}
+
 TEST_F(Build, EpisodesWithErrorsKeepTheirScriptsAndTheOthersAreBuilt) {
     ASSERT_EQ(run(), 0);
     const std::string before = dir.read("scripts/kalvorn/main/1/6/tolvane_story_1label1.lua");

@@ -442,6 +442,11 @@ TEST(CheckCommand, PrintsFaultsAndExitsByWhatItFound) {
     std::ostringstream out2, err2;
     EXPECT_EQ(runCheck({scripts, ""}, out2, err2), 0) << err2.str();
 
+    // The episode list's titles beside the scripts stand at no label address, rightly.
+    dir.write("scripts/titles.tsv", "kalvorn/main/1/5\t図書室\n");
+    std::ostringstream outTitles, errTitles;
+    EXPECT_EQ(runCheck({scripts, cast}, outTitles, errTitles), 0) << outTitles.str();
+
     dir.write("scripts/kalvorn/main/1/5/notes.txt", "a note");
     dir.write("scripts/kalvorn/main/1/5/tolvane_story_01label1.lua", files[0].text);
     std::ostringstream out3, err3;

@@ -124,8 +124,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"BadRange", "part 1\nlabel 1\nrecap 1/1 3-2\n", 3, "the range of 'recap' is N-M with 1 <= N <= M"},
         BadSource{"UnknownLine", "part 1\nlabel 1\nfade\n", 3,
                   "unknown line 'fade' (a speech text is KEY: TEXT, a narration > TEXT)"},
-        BadSource{"NotUtf8", "part 1\nlabel 1\n> \xE3\x81\n", 3, "the line is not UTF-8 text"}),
+        BadSource{"NotUtf8", "part 1\nlabel 1\n> \xE3\x81\n", 3, "the line is not UTF-8 text"},
+        BadSource{"TitleAfterPart", "part 1\ntitle 図書室\n", 2, "'title' stands before the first 'part'"},
+        BadSource{"TitleTwice", "title 図書室\ntitle 書庫\npart 1\n", 2, "the episode has its title already"},
+        BadSource{"TitleEmpty", "title\npart 1\n", 1, "'title' takes the episode's title"},
+        BadSource{"TitleTooWide", "title 一二三四五六七八九十一二三\npart 1\n", 1,
+                  "the title is wider than one line of the episode list (12 full-width characters)"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST(EpisodeSource, TheTitleLineNamesTheEpisode) {
+    std::vector<SourceError> errors;
+    auto e = parse("# the library\ntitle 図書室の午後\npart 1\nlabel 1\nbg g01_s001_t1\n> a。\n", errors);
+    ASSERT_TRUE(errors.empty()) << errors[0].text();
+    EXPECT_EQ(e.title, "図書室の午後");
+    EXPECT_EQ(e.labels.size(), 1u);
+    EXPECT_EQ(parse("part 1\nlabel 1\nbg g01_s001_t1\n> a。\n", errors).title, "");
+}
 
 TEST(EpisodeSource, PathNamesTheEpisode) {
     auto id = episodeOfSourcePath("tamrizel/side3007/2/4.ep");

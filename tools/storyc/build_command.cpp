@@ -50,6 +50,17 @@ void pruneEmpty(const fs::path& root, fs::path folder) {
     }
 }
 
+// The episode list's titles, one line an episode that has one. The reader reads this
+// file beside the label scripts; it is written whole from the sources' title lines.
+std::string titlesText(const ContentSet& content) {
+    std::string text;
+    for (const auto& [name, source] : content.sources) {
+        if (!source.title.empty()) text += name + "\t" + source.title + "\n";
+    }
+    if (text.empty()) return text;
+    return "# Written by storyc build from the episodes' title lines.\n" + text;
+}
+
 }  // namespace
 
 int runBuild(const BuildOptions& options, std::ostream& out, std::ostream& err) {
@@ -104,6 +115,20 @@ int runBuild(const BuildOptions& options, std::ostream& out, std::ostream& err) 
     for (const auto& path : existing) {
         if (!produced.count(path) && !keptAsIs(path)) stale.push_back(path);
     }
+    // The titles file: missing, differing or stale like a label script.
+    const fs::path titlesPath = fs::path(options.out) / kTitlesFileName;
+    const std::string titles = titlesText(content);
+    std::string currentTitles;
+    std::error_code titlesEc;
+    const bool haveTitles = fs::is_regular_file(titlesPath, titlesEc);
+    if (haveTitles && !readFile(titlesPath.string(), currentTitles)) {
+        err << "storyc build: cannot read " << titlesPath.string() << "\n";
+        return 2;
+    }
+    std::string titlesChange;  // "missing", "differs", "stale" or empty
+    if (!titles.empty() && !haveTitles) titlesChange = "missing";
+    else if (!titles.empty() && currentTitles != titles) titlesChange = "differs";
+    else if (titles.empty() && haveTitles) titlesChange = "stale";
 
     if (options.verify) {
         std::set<std::string> missingSet(missing.begin(), missing.end());
@@ -111,7 +136,8 @@ int runBuild(const BuildOptions& options, std::ostream& out, std::ostream& err) 
             out << (missingSet.count(f->path) ? "missing: " : "differs: ") << f->path << "\n";
         }
         for (const auto& path : stale) out << "stale: " << path << "\n";
-        std::size_t differences = changed.size() + stale.size();
+        if (!titlesChange.empty()) out << titlesChange << ": " << kTitlesFileName << "\n";
+        std::size_t differences = changed.size() + stale.size() + (titlesChange.empty() ? 0 : 1);
         if (differences) {
             err << "storyc build --verify: " << options.out << " differs from what " << options.content
                 << " compiles to in " << differences << " file(s); run storyc build\n";
@@ -138,8 +164,21 @@ int runBuild(const BuildOptions& options, std::ostream& out, std::ostream& err) 
         }
         pruneEmpty(options.out, file.parent_path());
     }
+    std::error_code removeEc;
+    if (titlesChange == "stale") {
+        fs::remove(titlesPath, removeEc);
+    } else if (!titlesChange.empty() && !writeFileAtomic(titlesPath.string(), titles, error)) {
+        err << "storyc build: " << error << "\n";
+        return 2;
+    }
+    if (removeEc) {
+        err << "storyc build: cannot remove " << titlesPath.string() << ": " << removeEc.message() << "\n";
+        return 2;
+    }
     out << files.size() << " label scripts: " << changed.size() << " written, " << stale.size() << " removed, "
-        << files.size() - changed.size() << " unchanged\n";
+        << files.size() - changed.size() << " unchanged";
+    if (!titlesChange.empty()) out << "; " << kTitlesFileName << (titlesChange == "stale" ? " removed" : " written");
+    out << "\n";
     if (!errors.empty()) {
         err << "storyc build: " << errors.size() << " error(s); the label scripts of " << failed.size()
             << " episode(s) with errors were left as they were\n";

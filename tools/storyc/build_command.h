@@ -5,6 +5,9 @@
 
 namespace storyc {
 
+// The episodes' titles for the reader's episode list, written beside the label scripts.
+inline constexpr const char* kTitlesFileName = "titles.tsv";
+
 struct BuildOptions {
     std::string content = "content";
     std::string out = "scripts";

@@ -1,5 +1,7 @@
 #include "checker.h"
 
+#include "build_command.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +146,7 @@ bool loadScriptFolder(const std::string& root, const std::string& dir, ScriptSet
         const fs::path file = fs::absolute(it->path()).lexically_normal();
         const std::string rel = file.lexically_relative(base).generic_string();
         const fs::path relPath(rel);
+        if (rel == kTitlesFileName) continue;  // the episode list's titles, written by build
         int part = 0, label = 0;
         auto episode = story::EpisodeId::parse(relPath.parent_path().generic_string());
         if (!episode || !parseLabelFileName(relPath.filename().string(), part, label)) {

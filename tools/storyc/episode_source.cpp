@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/texts.h"
 #include "script_text.h"
 #include "text_wrap.h"
 
@@ -19,6 +20,9 @@ const LabelSource* EpisodeSource::find(int part, int label) const {
 }
 
 namespace {
+
+// A title stands next to the episode's number on one line of the episode list.
+constexpr int kMostTitleHalfUnits = 24;
 
 // A decimal number from 1, without leading zeros; 0 when the text is none.
 int positive(const std::string& text) {
@@ -102,6 +106,24 @@ public:
         return true;
     }
 
+    // The episode's short title for the episode list: once, before the first part.
+    void addTitle(EpisodeSource& episode, const std::string& title, int part, int line) {
+        if (part != 0) {
+            error(line, "'title' stands before the first 'part'");
+        } else if (!episode.title.empty()) {
+            error(line, "the episode has its title already");
+        } else if (title.empty()) {
+            error(line, "'title' takes the episode's title");
+        } else if (title.find('\t') != std::string::npos) {
+            error(line, "a title cannot hold a tab");
+        } else if (story::textHalfUnits(title) > kMostTitleHalfUnits) {
+            error(line, "the title is wider than one line of the episode list (" +
+                            std::to_string(kMostTitleHalfUnits / 2) + " full-width characters)");
+        } else {
+            episode.title = title;
+        }
+    }
+
     LabelSource* current(int line) {
         if (label_ < 0) {
             // After a broken 'label' line its body is skipped without further errors.
@@ -155,6 +177,10 @@ public:
             auto w = words(line);
             const std::string& word = w[0];
             const std::size_t args = w.size() - 1;
+            if (word == "title") {
+                addTitle(episode, trim(line.substr(word.size())), part, lineNumber);
+                continue;
+            }
             if (word == "part") {
                 int n = args == 1 ? positive(w[1]) : 0;
                 if (n == 0) {

@@ -65,6 +65,7 @@ struct LabelSource {
 struct EpisodeSource {
     story::EpisodeId id;
     std::string file;
+    std::string title;  // the short title the episode list shows; may be empty
     std::vector<LabelSource> labels;  // in file order
     const LabelSource* find(int part, int label) const;
 };
