@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t4.jpg","chara/qk_03ca_lg_r.png","chara/qk_03_f6_lg_r.png","chara/qk_02ca_lg_l.png","chara/qk_02_f8_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('明日の晩って……大将が、皆で集まれと言っ\nてた日だぞ。');","KWA();","NAM('セスマイア');","MES('タムリゼルの調べたことを、皆で聞くんだと\nよ。');","KWA();","EEN('label6');"] ]]
+function story_1100050014()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050014()

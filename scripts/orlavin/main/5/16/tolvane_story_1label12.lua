@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s061_t4.jpg","chara/qk_03ba_lg_m.png","chara/qk_03_f1_lg_m.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('捕まえてごらん！');","KWA();","EEN('label13');"] ]]
+function story_1100050016()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050016()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s061_t4.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","BLK('0','0','0');","NAM('$OWNER');","NAR('目の前で、ぱっと白い光がはじけた。');","KWA();","EEN('label8');"] ]]
+function story_1100050016()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050016()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s061_t4.jpg","chara/qk_03ba_sup.png","chara/qk_03_f9_sup.png"],"sounds":["sound/qk_03_05_04.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('オルラヴィン');","MES('でも、これだけは信じて。僕は、君に会えて\n本当に幸せだった。');","KWA();","STO('0');","EEN('label13');"] ]]
+function story_1100050017()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050017()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g55_s005_t2.jpg","chara/qk_01bb_up.png","chara/qk_01_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('……待て。貴様の顔を見れば分かる。');","KWA();","NAM('カルヴォルン');","MES('オルラヴィンの家のことだな。');","KWA();","EEN('label6');"] ]]
+function story_1100050018()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050018()

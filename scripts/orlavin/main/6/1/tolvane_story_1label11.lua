@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s061_t4.jpg","chara/qk_03ba_lg_m.png","chara/qk_03_f9_lg_m.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('車まで、少し歩こうか。');","KWA();","NAM('オルラヴィン');","MES('君の手を引くのも、これが最後かもしれない\nね。');","KWA();","EEN('NULL');"] ]]
+function story_1100060001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060001()

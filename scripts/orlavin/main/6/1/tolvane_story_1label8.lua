@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s061_t4.jpg","chara/qk_03ba_up.png","chara/qk_03_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ずっと言えなくて、ごめん。$FIRSTNAMEさん。');","KWA();","NAM('オルラヴィン');","MES('君と過ごした毎日は、僕の宝物だよ。');","KWA();","EEN('label9');"] ]]
+function story_1100060001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060001()

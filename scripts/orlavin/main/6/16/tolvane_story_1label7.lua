@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s046_t3.jpg","chara/qk_03ea_sup.png","chara/qk_03_f2_sup.png"],"sounds":["sound/qk_03_06_02.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('オルラヴィン');","MES('君の仕事も、この家も、君を待っている人た\nちも。全部、この時代にあるんだ。');","KWA();","STO('0');","EEN('label8');"] ]]
+function story_1100060016()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060016()

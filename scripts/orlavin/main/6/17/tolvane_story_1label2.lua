@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t3.jpg","chara/qk_03ea_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('明日から、最後の一週間だね。');","KWA();","NAM('オルラヴィン');","MES('うんと楽しい毎日にしよう。約束だよ。');","KWA();","EEN('label3');"] ]]
+function story_1100060017()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060017()

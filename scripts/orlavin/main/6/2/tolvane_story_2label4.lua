@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g32_s004_t5.jpg","chara/qk_03ba_up.png","chara/qk_03_f10_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('でも、僕のわがままで、君の世界を壊したま\nまにはできない。');","KWA();","NAM('オルラヴィン');","MES('君が君でいられる世界を、守りたいんだ。');","KWA();","EEN('label5');"] ]]
+function story_1100060002()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060002()

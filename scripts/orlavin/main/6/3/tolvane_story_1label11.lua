@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g32_s004_t5.jpg","chara/qk_03ba_up.png","chara/qk_03_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('オルラヴィン');","MES('……もうすぐ、家に着くよ。');","KWA();","NAM('$OWNER');","NAR('見慣れた住宅街の景色が、窓の外に戻ってき\nた。');","KWA();","EEN('label12');"] ]]
+function story_1100060003()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060003()

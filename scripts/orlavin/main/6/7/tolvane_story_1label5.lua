@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s070_t2.jpg","chara/qk_03ca_lg_r.png","chara/qk_03_f2_lg_r.png","chara/qk_04cc_lg_l.png","chara/qk_04_f4c_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('オルラヴィン');","MES('僕、一人……。');","KWA();","NAM('オルラヴィン');","MES('じゃあ、皆はどうなるんだろう。');","KWA();","NAM('オルラヴィン');","MES('カルヴォルンたちには、僕から話すよ。');","KWA();","EEN('label6');"] ]]
+function story_1100060007()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060007()

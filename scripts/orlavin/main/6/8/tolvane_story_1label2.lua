@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t4.jpg","chara/qk_05ba_up.png","chara/qk_05_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('$LASTNAMEさん、お疲れさま。一緒に帰らない\nか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('榊さん！');","KWA();","NAM('榊');","MES('皆さんのことで、少し話しておきたくてね。');","KWA();","EEN('label3');"] ]]
+function story_1100060008()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060008()
