@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('先に戻って、朝餉の支度をしておくよ。\n$FIRSTNAMEも、終わったらおいで。');","KWA();","NAM('$OWNER');","NAR('主は籠を抱えて、軽い足取りで家の中へ戻っ\nていった。');","KWA();","EEN('label16');"] ]]
+function story_3300300010003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300300010003()

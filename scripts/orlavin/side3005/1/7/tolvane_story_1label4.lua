@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('私は慌てて、チョコの並んだお皿を背中に隠\nした。');","KWA();","EEN('label5');"] ]]
+function story_3300500010007()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500010007()

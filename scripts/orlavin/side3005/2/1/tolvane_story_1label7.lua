@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('おはよう、$FIRSTNAMEちゃん！\u3000今日はバレン\nタインなんだろ？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('セスマイアさん、朝から元気ですね。');","KWA();","EEN('label8');"] ]]
+function story_3300500020001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500020001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_02e_up.png","chara/qk_02_f5_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('お、おい、泣くなよ……。俺、何かまずいこ\nと言ったか？');","KWA();","NAM('$OWNER');","NAR('セスマイアさんが、おろおろと手を宙に泳が\nせる。');","KWA();","EEN('label11');"] ]]
+function story_3300500020002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500020002()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_03e_up.png","chara/qk_03_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('それと、あの割れたチョコ……本当は、オル\nラヴィンさんに渡したかったんです。');","KWA();","NAM('オルラヴィン');","MES('……えっ？');","KWA();","NAM('オルラヴィン');","MES('$FIRSTNAMEの好きな人に渡すチョコだと、思っ\nていたのに……。');","KWA();","EEN('label3');"] ]]
+function story_3300500020004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500020004()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t1.jpg","chara/qk_03e_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('(今日、このひとは誰かにチョコを渡すんだ)');","KWA();","NAM('$OWNER');","NAR('毎晩、隣で見ていた。$FIRSTNAMEが、どれほど\n心を込めていたか。');","KWA();","NAM('$OWNER');","NAR('その想いを受け取る誰かのことを思うと、\n$FIRSTNAMEの寝顔が少しだけ遠く見えた。');","KWA();","EEN('label5');"] ]]
+function story_3300500030001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500030001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t5.jpg","chara/qk_03e_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAMEがくれた想いに、僕も何か返したい\nんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(あの日のこと、覚えていてくれたんだ)');","KWA();","NAM('オルラヴィン');","MES('物を贈るだけじゃ、あの日の君の想いには足\nりない気がしてね。');","KWA();","NAM('オルラヴィン');","MES('だから、一日だけ、君の時間を僕にくれない\nかな。');","KWA();","EEN('label4');"] ]]
+function story_3300600010002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600010002()

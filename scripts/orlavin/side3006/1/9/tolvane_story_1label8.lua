@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s001_t2.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('全部、君に喜んでほしかったからなんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('オルラヴィンさん……。');","KWA();","NAM('$OWNER');","NAR('胸がいっぱいになって、うまく言葉が出てこ\nない。');","KWA();","EEN('label9');"] ]]
+function story_3300600010009()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600010009()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t4.jpg","chara/qk_02e_up.png","chara/qk_02_f5_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('さっきからつまみ食いしてるの、見てたんだ\nからな。');","KWA();","NAM('セスマイア');","MES('甘いもんは好まないとか言ってたくせに！');","KWA();","EEN('label16');"] ]]
+function story_3300600020004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600020004()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s054_t2.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('洗濯物を取りこむときに、ここからの夕焼け\nに気づいたんだ。');","KWA();","NAM('$OWNER');","NAR('彼は手すりに手をかけて、夕日を見つめてい\nる。');","KWA();","NAM('$OWNER');","NAR('穏やかなその横顔が、夕日の茜色にやわらか\nく照らされていた。');","KWA();","EEN('label6');"] ]]
+function story_3300600030002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600030002()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s054_t2.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('そうだ、$FIRSTNAME。君に渡したいものがある\nんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('渡したいもの、ですか？');","KWA();","NAM('オルラヴィン');","MES('うん。バレンタインのお返しだよ。');","KWA();","EEN('NULL');"] ]]
+function story_3300600030003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600030003()

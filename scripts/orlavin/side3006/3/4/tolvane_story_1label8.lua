@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s054_t2.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('触れ合った唇から、彼の想いが、ゆっくりと\n胸に流れこんでくる。');","KWA();","NAM('$OWNER');","NAR('茜色の消えた空に、一番星がひとつ、やさし\nく瞬いていた。');","KWA();","FOU('0','0','0');","EEN('NULL');"] ]]
+function story_3300600030004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600030004()
