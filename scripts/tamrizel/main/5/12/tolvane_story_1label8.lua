@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t3.jpg","chara/qk_04bc_up.png","chara/qk_04_f20c_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('勤めの途中でしょう。見送りなど、よいので\nす。');","KWA();","EEN('label9');"] ]]
+function story_1100050012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050012()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct113.jpg","chara/qk_04bc_up.png","chara/qk_04_f6c_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('傘は、$LASTNAME殿がお使いなさい。私は走っ\nて帰ります。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('だめです！\u3000そんな服で走ったら、びしょ濡\nれになっちゃいます。');","KWA();","EEN('label3');"] ]]
+function story_1100050014()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050014()

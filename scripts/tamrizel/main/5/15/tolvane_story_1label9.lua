@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct03.jpg","chara/qk_04bc_up.png","chara/qk_04_f4c_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……どこへも参りません。今は、まだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(今は、まだ……？)');","KWA();","NAM('$OWNER');","NAR('傘を打つ雨の音が、急に大きくなった気がし\nた。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+function story_1100050015()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050015()

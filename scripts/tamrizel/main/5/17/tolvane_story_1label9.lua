@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04bc_up.png","chara/qk_04_f4c_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('タムリゼル');","MES('明日かもしれませぬし、一年先かもしれませ\nぬ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('まだ、わからないんですね。');","KWA();","EEN('label10');"] ]]
+function story_1100050017()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050017()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t8.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('窓の外で、雨上がりの雲が、ゆっくりと月を\n隠していく。');","KWA();","NAM('$OWNER');","NAR('答えられないまま、私はその場に立ち尽くし\nていた。');","KWA();","NAM('$OWNER');","NAR('暗い居間に、時計の針の音だけが、こつこつ\nと響いている。');","KWA();","FOU('0','0','0');","EEN('label11');"] ]]
+function story_1100050019()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050019()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s004_t3.jpg","chara/qk_05ea_up.png","chara/qk_05_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('け、結構なお点前でした。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(確か、こう言うんだったよね。テレビで見\nたことがある)');","KWA();","EEN('label3');"] ]]
+function story_1100050003()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050003()

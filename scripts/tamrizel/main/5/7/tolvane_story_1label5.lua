@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g43_s005_t1.jpg","chara/qk_d_woman2_lg_l.png","chara/qk_d_man_lg_r.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('女性社員');","MES('総務に行っても、お昼は一緒に食べようね。');","KWA();","NAM('男性社員');","MES('戻ってくるの、皆で待ってるからさ。');","KWA();","EEN('label6');"] ]]
+function story_1100050007()
+	setupResource(a)
+	startScript(b)
+end
+story_1100050007()

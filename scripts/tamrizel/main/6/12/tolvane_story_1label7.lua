@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s003_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('その夜も、書斎の前の廊下には、細い明かり\n一つ漏れていなかった。');","KWA();","FOU('0','0','0');","EEN('label8');"] ]]
+function story_1100060012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060012()

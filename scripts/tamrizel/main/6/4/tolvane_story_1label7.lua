@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s029_t1.jpg","chara/qk_02ca_lg_m.png","chara/qk_02_f4_lg_m.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('言われなくても止めるっての。');","KWA();","NAM('セスマイア');","MES('待ってろ、今行く！');","KWA();","EEN('label8');"] ]]
+function story_1100060004()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060004()
