@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f9_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('$FIRSTNAME、飲み物の調達はお前と俺で行う。');","KWA();","NAM('$OWNER');","NAR('みんなの目が、いっせいに私を向いた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('わ、私ですか？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('でも、ほかの支度の手伝いが……。');","KWA();","EEN('label2');"] ]]
+function story_3300700010004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700010004()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g48_s009_t1.jpg","chara/qk_01c_lg_m.png","chara/qk_01_f20_lg_m.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('今朝、お前は夢で俺を呼んでおった。行かな\nいで、とな。');","KWA();","NAM('$OWNER');","NAR('顔が一気に熱くなる。やっぱり、あの寝言ま\nで聞かれていたんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('き、聞こえてたんですか……？');","KWA();","NAM('カルヴォルン');","MES('あれほど大きな声だ。屋根裏まで届いたわ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(屋根裏まで……。もう消えてしまいたい)');","KWA();","NAM('カルヴォルン');","MES('その夢の続きを、今も見ておるのであろう。');","KWA();","EEN('label7');"] ]]
+function story_3300700010009()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700010009()
