@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_02ca_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('セスマイア');","MES('……で、どうすんだよ、大将。帰るのか、帰\nらねえのか。');","KWA();","EEN('label10');"] ]]
+function story_1100060001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060001()

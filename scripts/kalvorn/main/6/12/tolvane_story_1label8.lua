@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g48_s010_t3.jpg","chara/qk_01ca_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('手を出せ、$FIRSTNAME。');","KWA();","NAM('カルヴォルン');","MES('少し、夜駆けに付き合え。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え？\u3000夜駆けって……。');","KWA();","EEN('label9');"] ]]
+function story_1100060012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060012()

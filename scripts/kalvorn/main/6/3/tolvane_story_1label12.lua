@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t4.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('振り返ったカルヴォルンさんの大きな手が、\n私の手をひと息に包み込んだ。');","KWA();","NAM('$OWNER');","NAR('その手に引かれるまま、私は明かりのついた\n居間へ入った。');","KWA();","EEN('NULL');"] ]]
+function story_1100060003()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060003()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_01ca_up.png","chara/qk_01_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('嫌です。そんなの、勝手すぎます。');","KWA();","NAM('カルヴォルン');","MES('勝手は承知だ。それでも、これは譲れぬ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('道が開くのは、私のそばなんですよね。だっ\nたら、私にも――');","KWA();","NAM('$OWNER');","NAR('言いかけた言葉は、カルヴォルンさんの揺る\nがない目に押し戻された。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(この人は、もう決めてしまったんだ)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(私を、この時代に置いていくことを)');","KWA();","CSK('2');","EEN('NULL');"] ]]
+function story_1100060005()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060005()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g22_s006_t2.jpg","chara/qk_d_zembrot_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SWA('1');","NAM('ゼンブロート');","MES('時間どおりよ。座りなさい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('失礼します。あの、今日はどういう……？');","KWA();","EEN('label4');"] ]]
+function story_1100060009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060009()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g22_s006_t2.jpg","chara/qk_05ba_up.png","chara/qk_05_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('俺も詳しくは聞いてないんだ。ただ、悪い話\nじゃないらしい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……よかった。');","KWA();","EEN('label5');"] ]]
+function story_1100060009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060009()
