@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct236.jpg"],"sounds":["sound/qk_02_07H_09.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('セスマイア');","MES('(本当は、帰りたかった。君のいる、あの家\nに)');","KWA();","NAM('セスマイア');","MES('(こんなこと書いたら、君が泣くよな。ここ\nは読まなかったことにしてくれ)');","KWA();","STO('0');","EEN('label11');"] ]]
+function story_1100070007()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070007()

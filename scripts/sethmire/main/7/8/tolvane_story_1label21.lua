@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g10_s232_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f2_up.png"],"sounds":["sound/qk_02_07H_14.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('セスマイア');","MES('待ってろよ、$FIRSTNAME。四百年なんて、あっ\nという間だ。');","KWA();","NAM('セスマイア');","MES('俺はここで笑って生きる。君がこの文を見つ\nける日を、楽しみにしてな。');","KWA();","STO('0');","EEN('label22');"] ]]
+function story_1100070008()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070008()
