@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":["sound/qk_04_1010_01.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('タムリゼル');","MES('さあ、起きなさい。朝餉はもう整っておりま\nす。');","KWA();","STO('0');","EEN('label18');"] ]]
+function story_3300200010004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300200010004()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g54_s008_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('家主殿、朝です。起きておられますか。');","KWA();","NAM('$OWNER');","NAR('扉を三度叩き、声をかける。');","KWA();","NAM('$OWNER');","NAR('返事はない。');","KWA();","NAM('$OWNER');","NAR('耳を澄ませても、聞こえてくるのは健やかな\n寝息ばかりだった。');","KWA();","EEN('label5');"] ]]
+function story_3300200010004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300200010004()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f8_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('書斎の棚の奥で見つけました。あなたのお祖\n父様の蔵書でしょう。');","KWA();","NAM('タムリゼル');","MES('昔の着物の柄を集めた本です。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('昔の着物の、柄？\u3000どうして私に？');","KWA();","EEN('label17');"] ]]
+function story_3300300010004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300300010004()

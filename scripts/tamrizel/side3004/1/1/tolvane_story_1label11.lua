@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s016_t1.jpg","chara/qk_04ca_up.png","chara/qk_04_f20c_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('この町の昔の姿を、絵図で記した書です。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(やっぱり歴史の本。タムリゼルさんらしい)');","KWA();","EEN('label12');"] ]]
+function story_3300400010004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300400010004()

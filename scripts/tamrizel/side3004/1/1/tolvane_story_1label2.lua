@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s016_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('休日の午後、駅前の大きな書店はたくさんの\n人で賑わっていた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('タムリゼルさん、そろそろ決まりましたか？');","KWA();","EEN('label3');"] ]]
+function story_3300400010004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300400010004()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g54_s005_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('どうぞ、お好きなだけ。そこの座布団をお使\nいなさい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(いいんだ。……何て答えよう)');","KWA();","IFA('1','1','1');","IFN('本を一冊貸してください','邪魔しないようにします','お茶をもう一杯淹れます');","IFT('label9','label11','label13');","IFS();","EEN('NULL');"] ]]
+function story_3300500010003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500010003()

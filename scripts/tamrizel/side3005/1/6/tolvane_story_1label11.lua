@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('……今は、内緒です。');","KWA();","EEN('label12');"] ]]
+function story_3300500010006()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500010006()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('タムリゼル、そう問い詰めないであげて。');","KWA();","NAM('オルラヴィン');","MES('$FIRSTNAMEにだって、言えないことくらいある\nよ。');","KWA();","NAM('オルラヴィン');","MES('女の子の紙袋の中身を詮索するなんて、野暮\nだと思うな。');","KWA();","NAM('オルラヴィン');","MES('ね、$FIRSTNAME。何か言ってあげたら？');","KWA();","EEN('label6');"] ]]
+function story_3300500010006()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500010006()
