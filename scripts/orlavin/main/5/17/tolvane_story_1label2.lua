@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s061_t4.jpg","chara/qk_03ba_lg_m.png","chara/qk_03_f1_lg_m.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('あはは、捕まっちゃった。');","KWA();","NAM('$OWNER');","NAR('背中にしがみつくと、彼は笑いながら振り向\nいた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(息が切れて、うまく声が出ない)');","KWA();","NAM('オルラヴィン');","MES('君こそ。追いつかれるとは思わなかったよ。');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('あはは、捕まっちゃった。');","KWA();","NAM('$OWNER');","NAR('背中にしがみつくと、彼は笑いながら振り向\nいた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(息が切れて、うまく声が出ない)');","KWA();","NAM('オルラヴィン');","MES('速いね、君。追いつかれるとは思わなかった\nよ。');","KWA();","EEN('label3');"] ]]
 function story_1100050017()
 	setupResource(a)
 	startScript(b)

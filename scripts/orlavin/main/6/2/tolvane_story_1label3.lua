@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g32_s004_t5.jpg","chara/qk_03ba_up.png","chara/qk_03_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(窓の外を、街の明かりが流れていく)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(英語の看板ばかりの、知らない街)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(この街を元に戻すには、あの人がいなくな\nるしかない)');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(外なんて、見ていたくないのに)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(英語の看板ばかりの、知らない街)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(この街を元に戻すには、あの人がいなくな\nるしかないんだ)');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_1100060002()
 	setupResource(a)
 	startScript(b)

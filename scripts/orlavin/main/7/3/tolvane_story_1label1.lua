@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t1.jpg","chara/qk_05ba_up.png","chara/qk_05_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('今夜は、できるだけ早く帰ってあげて。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……はい。ありがとうございます、榊さん。');","KWA();","FOU('0','0','0');","EEN('label2');"] ]]
+function story_1100070003()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070003()
