@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03ba_lg_l.png","chara/qk_03_f6_lg_l.png","chara/qk_04aa_lg_r.png","chara/qk_04_f9_lg_r.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('石垣ではありません。城跡の丘に建つ、あの\n展望塔です。計算の紙は、書斎の机に残して\nおきました。');","KWA();","EEN('label9');"] ]]
+function story_1100080001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g32_s012_t5.jpg","chara/qk_02ac_up.png","chara/qk_02_f10a_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('伝えたさ。好きだって。……好きだから、行\nくんだって。');","KWA();","EEN('label13');"] ]]
+function story_1100080003()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080003()

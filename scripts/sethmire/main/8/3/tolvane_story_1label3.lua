@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t3.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('ただいま帰りました！\u3000セスマイアさん、い\nますか……？');","KWA();","NAM('$OWNER');","NAR('返ってきたのは、雨が屋根を打つ音だけだっ\nた。');","KWA();","FOU('0','0','0');","EEN('label4');"] ]]
+function story_1100080003()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080003()

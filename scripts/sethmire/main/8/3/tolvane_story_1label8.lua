@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g32_s012_t5.jpg","chara/qk_02ac_lg_l.png","chara/qk_02_f4a_lg_l.png","chara/qk_03ab_lg_r.png","chara/qk_03_f1a_lg_r.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('オルラヴィン');","MES('さっきから、ずっと空ばかり見ているね。');","KWA();","NAM('オルラヴィン');","MES('雷が来るまで、あと少しだよ。本当に、それ\nでいいのかい？');","KWA();","EEN('label9');"] ]]
+function story_1100080003()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080003()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_02_e3_3.jpg"],"sounds":["sound/qk_02_07SH_08.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('セスマイア');","MES('……ああ。ただいま。');","KWA();","NAM('セスマイア');","MES('もう、どこにも行かねえよ。');","KWA();","STO('0');","EEN('label2');"] ]]
+function story_1100080006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080006()

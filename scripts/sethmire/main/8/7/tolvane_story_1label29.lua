@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g43_s005_t1.jpg","chara/qk_02ca_sup.png","chara/qk_02_f1_sup.png"],"sounds":["sound/qk_02_07SH_21.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('セスマイア');","MES('今は、その場所に毎日帰ってこられる。さ、\n昼飯に行くぞ！');","KWA();","STO('0');","FOU('0','0','0');","EEN('NULL');"] ]]
+function story_1100080007()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080007()
