@@ -70,7 +70,7 @@ std::string seriesTitle(const std::string& series) {
     // no title yet.
     static const std::pair<const char*, const char*> kTitles[] = {
         {"side3001", "眠れない夜"}, {"side3002", "二人の朝"},  {"side3003", "庭の馬は見ていた"},
-        {"side3004", "街へおでかけ"}, {"side3005", "贈り物の日"}, {"side3007", "花見の宴"},
+        {"side3004", "街へおでかけ"}, {"side3005", "贈り物の日"}, {"side3006", "お返しの日"}, {"side3007", "花見の宴"},
         {"side3008", "新年の便り"},
     };
     for (const auto& [name, title] : kTitles) {
