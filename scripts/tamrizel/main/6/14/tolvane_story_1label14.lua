@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g54_s005_t3.jpg","chara/qk_04cc_up.png","chara/qk_04_f20c_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……私は、あなたを泣かせてばかりいる。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そう思うなら、一人で抱え込まないでくださ\nい。あなたが、私に言ったことです。');","KWA();","EEN('label15');"] ]]
+function story_1100060014()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060014()

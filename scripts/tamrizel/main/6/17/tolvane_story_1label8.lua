@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04cc_up.png","chara/qk_04_f20c_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('今日は、あなたの記事が世に出る日と聞きま\nしたので。');","KWA();","NAM('タムリゼル');","MES('戦の日の朝には、腹ごしらえが肝要です。');","KWA();","EEN('label9');"] ]]
+function story_1100060017()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060017()

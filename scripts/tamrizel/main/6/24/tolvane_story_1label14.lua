@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_01ca_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('その貴様が、今は生きることを選んだ。');","KWA();","NAM('カルヴォルン');","MES('何が、貴様を変えた。');","KWA();","NAM('カルヴォルン');","MES('いや、問うまでもないか。');","KWA();","EEN('label15');"] ]]
+function story_1100060024()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060024()

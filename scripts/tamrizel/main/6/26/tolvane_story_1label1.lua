@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_05ba_up.png","chara/qk_05_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('私も、オルラヴィン殿に賛成です。');","KWA();","NAM('榊');","MES('記録がこの先どう変わっていくか、私も見届\nけます。');","KWA();","EEN('label2');"] ]]
+function story_1100060026()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060026()
