@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('その紙袋は、昨夜の「会社の資料」ですね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あっ……！');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('それが、先ほどの「会社の資料」ですね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あっ……！');","KWA();","EEN('label2');"] ]]
 function story_3300500010006()
 	setupResource(a)
 	startScript(b)

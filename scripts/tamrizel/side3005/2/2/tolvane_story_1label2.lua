@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f7_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('いってえ、なんだこりゃ。石か！？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ！？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(そんな、ちゃんと固めたはずなのに)');","KWA();","EEN('label3');"] ]]
+function story_3300500020002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500020002()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('それに、私が欲しいのは、菓子そのものでは\nありません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(それって、どういう……)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの、タムリゼルさん。私、ちょっとだけ出\nかけてきます！');","KWA();","EEN('label9');"] ]]
+function story_3300500020003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300500020003()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('へえ。お返しは三倍が相場、だって。');","KWA();","NAM('オルラヴィン');","MES('$FIRSTNAME、先月のチョコ、すごくおいしかっ\nたよ。');","KWA();","EEN('label5');"] ]]
+function story_3300600010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600010001()

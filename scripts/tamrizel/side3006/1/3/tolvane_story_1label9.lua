@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g54_s008_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('使っていただかねば、作った甲斐がありませ\nん。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('でも……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(大事に、しまっておきたいのに)');","KWA();","CSK('2');","EEN('NULL');"] ]]
+function story_3300600010003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600010003()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g54_s005_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('動かないでくださいね。');","KWA();","NAM('タムリゼル');","MES('すぐに終わります。');","KWA();","NAM('$OWNER');","NAR('耳のすぐ後ろで、低い声がした。');","KWA();","EEN('NULL');"] ]]
+function story_3300600010004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600010004()

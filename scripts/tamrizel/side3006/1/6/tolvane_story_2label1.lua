@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f3_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……承知いたしました。こちらへお運びしま\nす。');","KWA();","NAM('$OWNER');","NAR('タムリゼルさんは小さく息をついて、台所へ\n戻っていった。');","KWA();","NAM('$OWNER');","NAR('その口元が少しだけゆるんでいたのを、私は\n見逃さなかった。');","KWA();","EEN('NULL');"] ]]
+function story_3300600010006()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600010006()

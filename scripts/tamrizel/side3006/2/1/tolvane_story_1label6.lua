@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t4.jpg","chara/qk_04e_up.png","chara/qk_04_f3_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('期限は、設けておりません。いつでもお使い\nください。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('じゃあ、これからもずっと使えるってことで\nすね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ずっと……)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ずっと、ここにいてくれるってこと？)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('なんだか、おばあちゃんになっても使えそう\nですね。');","KWA();","EEN('label7');"] ]]
+function story_3300600020001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600020001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t4.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……参りましょう。');","KWA();","NAM('$OWNER');","NAR('タムリゼルさんはすっと立ち上がり、私の手\nを離した。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの、タムリゼルさん。さっき言いかけたこ\nとって……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(すごく、大事なことだった気がする)');","KWA();","NAM('タムリゼル');","MES('また、改めて。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい……。');","KWA();","EEN('label4');"] ]]
+function story_3300600020002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600020002()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t4.jpg","chara/qk_02e_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('$FIRSTNAMEちゃん、先月のお返しだ！\u3000たんと\n食ってくれよな！');","KWA();","NAM('セスマイア');","MES('俺たち三人で、昼からずっと仕込んでたんだ\nぜ。');","KWA();","EEN('label9');"] ]]
+function story_3300600020002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600020002()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t4.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAME、いらっしゃい。今日の主役は君だ\nよ。');","KWA();","NAM('オルラヴィン');","MES('ほら、ここに座って。一番いい席を取ってお\nいたんだ。');","KWA();","EEN('label10');"] ]]
+function story_3300600020002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600020002()

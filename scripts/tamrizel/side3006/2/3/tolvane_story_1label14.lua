@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t4.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('にぎやかな食卓を、タムリゼルさんは穏やか\nな目で見つめていた。');","KWA();","EEN('NULL');"] ]]
+function story_3300600020003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600020003()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t3.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('タムリゼルさんは、懐にそっと手を入れた。');","KWA();","NAM('$OWNER');","NAR('取り出されたのは、紙に包まれた小さなもの\nだった。');","KWA();","EEN('label9');"] ]]
+function story_3300600030003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300600030003()
