@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t3.jpg","chara/qk_01ea_up.png","chara/qk_01_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('オルラヴィンのことであろう。');","KWA();","NAM('カルヴォルン');","MES('顔に書いてあるぞ。泣くのをこらえておる顔\nだ。');","KWA();","EEN('label5');"] ]]
+function story_1100070006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070006()

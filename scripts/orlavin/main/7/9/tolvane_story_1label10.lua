@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t7.jpg","chara/qk_03aa_sup.png","chara/qk_03_f2_sup.png"],"sounds":["sound/qk_03_07H_03.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('オルラヴィン');","MES('君だけが、ただのオルラヴィンを見つけてく\nれたんだ。');","KWA();","STO('0');","EEN('label11');"] ]]
+function story_1100070009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070009()

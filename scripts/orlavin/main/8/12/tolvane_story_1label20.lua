@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g10_s172_t4.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","BLK('0','0','0');","NAM('$OWNER');","NAR('彼が手綱を鳴らすと、馬は高くいななき、一\n気に駆け出した。');","KWA();","FOU('0','0','0');","EEN('label21');"] ]]
+function story_1100080012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080012()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g10_s003_t1.jpg","chara/qk_03ea_up.png","chara/qk_03_f6_up.png"],"sounds":["sound/qk_03_07SH_15.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","BLK('0','0','0');","PLA('1');","NAM('オルラヴィン');","MES('えっ……今、頬に……？');","KWA();","NAM('オルラヴィン');","MES('ふふ。あの月の夜のお返し、かな。');","KWA();","STO('0');","EEN('label40');"] ]]
+function story_1100080012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080012()

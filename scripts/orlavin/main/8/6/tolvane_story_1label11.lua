@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03ea_lg_m.png","chara/qk_03_f4_lg_m.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('……うん。ありがとう。');","KWA();","EEN('label12');"] ]]
+function story_1100080006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080006()

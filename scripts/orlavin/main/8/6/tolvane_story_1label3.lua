@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_02ca_up.png","chara/qk_02_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","BLK('0','0','0');","NAM('セスマイア');","MES('俺たち四人、今夜そろって帰っちまうんだし\nな……あ。');","KWA();","EEN('label4');"] ]]
+function story_1100080006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080006()

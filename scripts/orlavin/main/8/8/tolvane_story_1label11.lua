@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g54_s008_t4.jpg","chara/qk_01aa_up.png","chara/qk_01_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('刻限は、雷が城跡に落ちる時。それまでに答\nえを持って下りてこい。');","KWA();","NAM('カルヴォルン');","MES('一人で来ようと、二人で来ようと、我らは貴\n様を待つ。');","KWA();","EEN('label12');"] ]]
+function story_1100080008()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080008()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct187.jpg","chara/qk_03aa_sup.png","chara/qk_03_f2_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('本当は、僕も戻りたかった。君に、ちゃんと\n言いたくて。');","KWA();","NAM('$OWNER');","NAR('雨粒が、彼のまつげからこぼれ落ちる。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(聞かせて。今度は、寝たふりなんてしない\nから)');","KWA();","NAM('$OWNER');","NAR('私は顔を上げて、まっすぐに彼を見つめた。');","KWA();","NAM('オルラヴィン');","MES('$FIRSTNAMEさん。聞いてくれるかな。');","KWA();","NAM('$OWNER');","NAR('嵐の音が、ふっと遠のいた気がした。');","KWA();","FOU('0','0','0');","EEN('label17');"] ]]
+function story_1100080009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080009()

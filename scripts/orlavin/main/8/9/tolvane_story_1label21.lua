@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_03_e3_5.jpg"],"sounds":["sound/qk_03_07SH_04.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('オルラヴィン');","MES('四百年前の世は、ここよりずっと不便で、危\nないところだよ。');","KWA();","STO('0');","EEN('label22');"] ]]
+function story_1100080009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080009()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_03_e3_3.jpg"],"sounds":["sound/qk_03_07SH_09.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('オルラヴィン');","MES('向こうでは、僕が君の居場所になる。');","KWA();","NAM('オルラヴィン');","MES('君を泣かせるものからは、僕が全部守るよ。');","KWA();","STO('0');","EEN('label27');"] ]]
+function story_1100080009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080009()
