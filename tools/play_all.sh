@@ -26,20 +26,33 @@ while IFS= read -r entry; do
   done
   episodes=$((episodes + 1))
 done < <(find "$scripts" -name 'tolvane_story_1label1.lua' | sort)
-# Story order from the prologue through each route, as far as it is written: a run
-# that reaches an episode not written yet ends with status 3, which is fine here.
+# Story order from the prologue through each route, as far as it is written, with each
+# version of the chapter-4 finale and each final chapter; and every side story followed
+# through each of its ending chapters. A run that reaches an episode not written yet
+# ends with status 3, which is fine here.
+follow() {
+  local status=0 out
+  out=$("$player" --headless --scripts "$scripts" --assets /nonexistent "$@" 2>/dev/null) || status=$?
+  if [ "$status" -ne 0 ] && [ "$status" -ne 3 ]; then
+    echo "FAILED: $* (status $status)" >&2
+    printf '%s\n' "$out" | tail -n 3 >&2
+    failed=$((failed + 1))
+  fi
+}
 for route in kalvorn sethmire orlavin tamrizel; do
-  [ -f "$scripts/prologue/main/1/1/tolvane_story_1label1.lua" ] || break
-  for picks in 1 2 3; do
-    status=0
-    out=$("$player" --headless --scripts "$scripts" --assets /nonexistent --from-start --route "$route" \
-          --picks "$picks" 2>/dev/null) || status=$?
-    if [ "$status" -ne 0 ] && [ "$status" -ne 3 ]; then
-      echo "FAILED: --from-start --route $route --picks $picks (status $status)" >&2
-      printf '%s\n' "$out" | tail -n 3 >&2
-      failed=$((failed + 1))
-    fi
+  if [ -f "$scripts/prologue/main/1/1/tolvane_story_1label1.lua" ]; then
+    for finale in plain long; do
+      for final in 7 8; do
+        for picks in 1 2 3; do follow --from-start --route "$route" --finale "$finale" --final "$final" --picks "$picks"; done
+      done
+    done
+  fi
+  for series in "$scripts/$route"/side*; do
+    [ -f "$series/1/1/tolvane_story_1label1.lua" ] || continue
+    for ending in 2 3; do
+      for picks in 1 2 3; do follow --episode "$route/${series##*/}/1/1" --follow --ending "$ending" --picks "$picks"; done
+    done
   done
 done
-echo "played $episodes episodes along every option, and story order from the start: $failed failed"
+echo "played $episodes episodes along every option, story order from the start with every decision, and every side story to each ending: $failed failed"
 [ "$failed" -eq 0 ]
