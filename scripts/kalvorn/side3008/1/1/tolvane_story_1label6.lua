@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t1.jpg","chara/qk_01e_up.png","chara/qk_01_f9_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('それだ。筆と墨と紙を持ってまいれ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('今から、ですか……。この家に、あったかな\nあ。');","KWA();","FOU('0','0','0');","EEN('label7');"] ]]
+function story_3300800010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300800010001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t4.jpg","chara/qk_01e_sup.png","chara/qk_01_f1_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('戦の前の夜も、あの星の下で皆と語らった。');","KWA();","NAM('カルヴォルン');","MES('殿の話、故郷の話、明日の話をした。');","KWA();","NAM('カルヴォルン');","MES('……あの空を、もう一度見たいと思うことが\nある。');","KWA();","EEN('label16');"] ]]
+function story_3300900010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300900010001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t4.jpg","chara/qk_01e_sup.png","chara/qk_01_f20_sup.png"],"sounds":["sound/qk_01_3090_03.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('わからぬか？\u3000この空の下には、お前がおる\nからだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(今……なんて)');","KWA();","STO('0');","EEN('label24');"] ]]
+function story_3300900010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300900010001()

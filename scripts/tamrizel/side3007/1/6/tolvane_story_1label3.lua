@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g48_s009_t1.jpg","chara/qk_04c_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('それにしても、きれいですね。お城の桜も、\nこんなふうでしたか？');","KWA();","NAM('タムリゼル');","MES('天守から見下ろすと、城下がひとつの花の海\nのようでした。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('花の海……。見てみたかったな。');","KWA();","NAM('タムリゼル');","MES('……見せて差し上げたかった、と思います。');","KWA();","EEN('label4');"] ]]
+function story_3300700010006()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700010006()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t6.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('暗がりに、窓の外の薄明かりだけが残った。');","KWA();","EEN('label18');"] ]]
+function story_3300900010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300900010001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('忘れ物はありませんか。定期券と、鍵と、手\n帳と。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('大丈夫です。ちゃんと確かめました。');","KWA();","EEN('label19');"] ]]
+function story_3301000010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3301000010001()

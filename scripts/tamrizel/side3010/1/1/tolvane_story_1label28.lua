@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f8_up.png"],"sounds":["sound/qk_04_3130_03.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('タムリゼル');","MES('それでよいのです。あなたが帰る場所は、こ\nこなのですから。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('タムリゼルさん……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(帰る場所……。この家で、この人が待って\nいてくれる)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(それだけで、今日も頑張れる気がする)');","KWA();","STO('0');","EEN('label29');"] ]]
+function story_3301000010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3301000010001()
