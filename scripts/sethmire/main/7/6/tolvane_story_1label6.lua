@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s003_t1.jpg","chara/qk_05ea_up.png","chara/qk_05_f5_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('裏門は、私が押さえましょう。軍師の務めは\n戦の前にこそございます。');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('裏門は、私が押さえましょう。軍師の働きど\nころは、戦が始まる前にございます。');","KWA();","EEN('label7');"] ]]
 function story_1100070006()
 	setupResource(a)
 	startScript(b)

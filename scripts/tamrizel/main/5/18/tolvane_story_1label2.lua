@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04bc_up.png","chara/qk_04_f20c_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('あの夜、あなたが杯を持ってきてくださらね\nば、私は一人で書を読んでおりました。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そんな、大げさです。');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('あなたが書斎へ来てくださらねば、私はあの\n晩も一人で書を読んでおりました。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そんな、大げさです。');","KWA();","EEN('label3');"] ]]
 function story_1100050018()
 	setupResource(a)
 	startScript(b)
