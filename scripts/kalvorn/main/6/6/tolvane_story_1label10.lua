@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03ca_up.png","chara/qk_03_f6_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('波に乗って、か。セスマイアにしては、うま\nいことを言うね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……その波が来たら、みんなは帰ってしまう\nんですね。');","KWA();","EEN('label11');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('波に乗って、か。セスマイアにしては、うま\nいことを言うね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……その波が来たら、皆さんは帰ってしまう\nんですね。');","KWA();","EEN('label11');"] ]]
 function story_1100060006()
 	setupResource(a)
 	startScript(b)
