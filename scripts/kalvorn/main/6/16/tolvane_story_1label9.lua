@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01ca_up.png","chara/qk_01_f20_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('初陣のあと、殿から賜った扇だ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そんな大切なもの、私なんかが受け取れませ\nん。');","KWA();","NAM('カルヴォルン');","MES('四百年の向こうへ持ってゆくより、ここに残\nしたい。');","KWA();","EEN('label10');"] ]]
+function story_1100060016()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060016()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t3.jpg","chara/qk_01ad_up.png","chara/qk_01_f10a_up.png"],"sounds":["sound/qk_01_06_02.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('城下の灯りに、誘われて。');","KWA();","STO('0');","EEN('label9');"] ]]
+function story_1100060025()
+	setupResource(a)
+	startScript(b)
+end
+story_1100060025()

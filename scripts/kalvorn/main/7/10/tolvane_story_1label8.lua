@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g32_s012_t5.jpg","chara/qk_05ea_up.png","chara/qk_05_f9_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('カルヴォルン殿は、君に城を遺していったん\nだと思う。');","KWA();","NAM('榊');","MES('あの家と、君の書く言葉をね。');","KWA();","EEN('label9');"] ]]
+function story_1100070010()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070010()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t3.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('オルラヴィンさん……お腹、空きました。');","KWA();","FOU('0','0','0');","EEN('label7');"] ]]
+function story_1100070011()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070011()

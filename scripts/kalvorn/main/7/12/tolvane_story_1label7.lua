@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct81.jpg"],"sounds":["sound/qk_01_07H_01.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('「家主へ。これを読む頃、俺はもう四百年の\n向こうにおるであろう」');","KWA();","STO('0');","EEN('label8');"] ]]
+function story_1100070012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070012()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct05.jpg","chara/qk_02ac_up.png","chara/qk_02_f6a_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('着いたな。……ここが、タムリゼルの言って\nた道の開く場所か。');","KWA();","NAM('セスマイア');","MES('見上げると首が痛えや。天守なんて比べもん\nにならねえ。');","KWA();","EEN('label12');"] ]]
+function story_1100070002()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070002()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g08_s001_t3.jpg","chara/qk_01ad_sup.png","chara/qk_01_f4a_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$OWNER');","NAR('暗闇の中で、唇に温かいものが触れた。');","KWA();","NAM('$OWNER');","NAR('時が止まったような、長い口づけだった。');","KWA();","EEN('label11');"] ]]
+function story_1100080011()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080011()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct05.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('塔の足元では、雨に濡れた馬が、荒い息を吐\nいていた。');","KWA();","EEN('label2');"] ]]
+function story_1100080003()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080003()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g12_s003_t3.jpg","chara/qk_01ad_sup.png","chara/qk_01_f4a_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('私の、何だ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(言ったら、もう戻れない)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('私の……いちばん大切な人です。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('行かないでほしい。ずっと、そばにいてほし\nい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('本当は、ずっとそう言いたかったんです！');","KWA();","EEN('label2');"] ]]
+function story_1100080005()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080005()

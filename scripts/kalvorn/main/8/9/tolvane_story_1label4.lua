@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g08_s001_t3.jpg","chara/qk_01ad_sup.png","chara/qk_01_f4a_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('案ずるな。家主は、俺のそばにおる。');","KWA();","NAM('カルヴォルン');","MES('……刻限までに、必ず上へ行く。');","KWA();","NAM('$OWNER');","NAR('電話を切ると、暗闇の中の小さな光が、ふっ\nと消えた。');","KWA();","EEN('label5');"] ]]
+function story_1100080009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080009()
