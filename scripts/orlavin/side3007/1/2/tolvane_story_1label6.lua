@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_03e_sup.png","chara/qk_03_f2_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('桜を見るんですよね？\u3000私じゃなくて。');","KWA();","NAM('オルラヴィン');","MES('もちろん、桜も見るよ。……君の次にね。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+function story_3300700010002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700010002()

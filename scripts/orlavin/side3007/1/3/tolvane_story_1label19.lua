@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('それは、作った人の特権だから、だめ。');","KWA();","NAM('$OWNER');","NAR('にっこりと笑うオルラヴィンさんに、セスマ\nイアさんはがっくりと肩を落とした。');","KWA();","FOU('0','0','0');","EEN('NULL');"] ]]
+function story_3300700010003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700010003()

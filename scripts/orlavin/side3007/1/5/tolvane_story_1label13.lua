@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s139_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('三色とも、みんな好きです。三つ並んでいる\nのが、かわいいので。');","KWA();","EEN('label14');"] ]]
+function story_3300700010005()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700010005()

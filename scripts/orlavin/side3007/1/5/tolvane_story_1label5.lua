@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s139_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f6_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('食紅と、抹茶と……砂糖は家にあるね。');","KWA();","NAM('オルラヴィン');","MES('あとは、串だ。団子を刺す串がないと。');","KWA();","EEN('label6');"] ]]
+function story_3300700010005()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700010005()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('味見をしよう。何もつけないのも素朴でいい\nけど……。');","KWA();","NAM('$OWNER');","NAR('オルラヴィンさんは戸棚から、琥珀色の小瓶\nを取り出した。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('それ、蜂蜜ですよね？');","KWA();","EEN('label7');"] ]]
+function story_3300700010007()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700010007()

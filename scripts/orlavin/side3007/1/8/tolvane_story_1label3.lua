@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('はいはい。じゃあ、同じ大きさに丸めていこ\nう。');","KWA();","NAM('$OWNER');","NAR('帳面によれば、一串に三つずつ刺すらしい。');","KWA();","EEN('label4');"] ]]
+function story_3300700010008()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700010008()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('毒見なら、もう僕たちが済ませてあるよ。');","KWA();","NAM('$OWNER');","NAR('台所での「味見」を思い出して、私は思わず\nうつむいた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('どうぞ、たくさん召し上がってください。');","KWA();","EEN('label13');"] ]]
+function story_3300700030003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700030003()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('僕は、君が好きだよ。来年の春も、その次の\n春も、君の隣で桜を見ていたい。');","KWA();","NAM('$OWNER');","NAR('静かな声なのに、その言葉ははっきりと私の\n胸に届いた。');","KWA();","EEN('label9');"] ]]
+function story_3300700030004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700030004()

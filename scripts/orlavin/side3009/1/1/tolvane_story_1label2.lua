@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t3.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('春らしい陽気に誘われて、朝から家じゅうの\n布団を庭に干した日の午後。');","KWA();","FOU('0','0','0');","EEN('label3');"] ]]
+function story_3300900010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300900010001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s107_t1.jpg","chara/qk_02c_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('こっちのたこ焼きも、うめえぞ。中がとろっ\nとしてて、あっちいけど。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('冷ましてから食べないと、やけどしますよ。');","KWA();","NAM('セスマイア');","MES('わかってるって。……あちっ！');","KWA();","EEN('label3');"] ]]
+function story_3300700020002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700020002()

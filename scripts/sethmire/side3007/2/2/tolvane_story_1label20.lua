@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_02c_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('輪っかを投げてるな。……棒に引っかけりゃ\nいいのか？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('輪投げですね。うまく入ったら、景品がもら\nえるんです。');","KWA();","EEN('label21');"] ]]
+function story_3300700020002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700020002()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('セスマイアさんの挑発に、カルヴォルンさん\nの眉がぴくりと動いた。');","KWA();","EEN('label24');"] ]]
+function story_3300700020002()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700020002()

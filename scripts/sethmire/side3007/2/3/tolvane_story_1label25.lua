@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('人波に押されながら、私は荷物を抱え直して\n歩き出した。');","KWA();","EEN('label26');"] ]]
+function story_3300700020003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700020003()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('セスマイアさんは草の上に膝をつくと、シー\nトの周りを一寸刻みに探し始めた。');","KWA();","EEN('NULL');"] ]]
+function story_3300700030003()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700030003()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('桜の花びらの形をした小さなイヤリングが、\nセスマイアさんの手のひらで光っていた。');","KWA();","EEN('label3');"] ]]
+function story_3300700030004()
+	setupResource(a)
+	startScript(b)
+end
+story_3300700030004()

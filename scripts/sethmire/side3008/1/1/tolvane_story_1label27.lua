@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s056_t1.jpg","chara/qk_02e_sup.png","chara/qk_02_f1_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('眉はこう……まつげは、思ってたより長え。');","KWA();","NAM('$OWNER');","NAR('息がかかりそうな距離で、セスマイアさんは\n小さくうなずいた。');","KWA();","NAM('セスマイア');","MES('よし。もう覚えた。');","KWA();","EEN('label28');"] ]]
+function story_3300800010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300800010001()

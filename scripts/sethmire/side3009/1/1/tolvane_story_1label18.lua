@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t8.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('明かりの消えた家は、春の夜の静けさに包ま\nれていた。');","KWA();","NAM('$OWNER');","NAR('二階の一室で、二つの寝息が、重なるように\n聞こえている。');","KWA();","NAM('$OWNER');","NAR('窓の外では、庭の木がそっと枝を揺らしてい\nた。');","KWA();","FOU('0','0','0');","EEN('NULL');"] ]]
+function story_3300900010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300900010001()

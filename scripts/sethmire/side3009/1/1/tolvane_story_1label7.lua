@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s056_t3.jpg","chara/qk_02e_sup.png","chara/qk_02_f10_sup.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('寝ぼけて部屋を間違えたな。……しょうがね\nえ。');","KWA();","NAM('セスマイア');","MES('起こすのもかわいそうだし、今夜は君が俺の\n枕だ。');","KWA();","FOU('0','0','0');","EEN('label8');"] ]]
+function story_3300900010001()
+	setupResource(a)
+	startScript(b)
+end
+story_3300900010001()
