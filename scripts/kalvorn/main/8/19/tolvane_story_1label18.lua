@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_01_e3_4.jpg"],"sounds":["sound/qk_01_07SH_08.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('お前の口から、聞きたい。');","KWA();","IFA('1','1','1');","IFN('はい','よろしくお願いします','もう離さないで');","IFT('label19','label20','label21');","IFS();","STO('0');","EEN('NULL');"] ]]
+function story_1100080019()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080019()
