@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_02c_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('おーい、遅えぞ！\u3000$FIRSTNAMEちゃんも待ちく\nたびれたぜ！');","KWA();","EEN('label11');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('おーい、遅えぞ！\u3000$FIRSTNAMEちゃん、待ちく\nたびれたぜ！');","KWA();","EEN('label11');"] ]]
 function story_3300700020002()
 	setupResource(a)
 	startScript(b)

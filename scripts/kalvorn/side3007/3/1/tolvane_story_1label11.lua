@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_02c_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('やっと来たか、$FIRSTNAME、待ちくたびれて先\nに一杯やるとこだったぜ！');","KWA();","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('やっと来たか、$FIRSTNAME！\u3000待ちくたびれて\n先に一杯やるとこだったぜ！');","KWA();","EEN('label12');"] ]]
 function story_3300700030001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t1.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('黙って見ておれ。筆を執るときは、気を散ら\nされたくない。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい……。');","KWA();","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('黙って見ておれ。筆を執るときは、気を散ら\nされとうない。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい……。');","KWA();","EEN('label12');"] ]]
 function story_3300800010001()
 	setupResource(a)
 	startScript(b)
