@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f3_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……その話はお忘れなさい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('いただきます！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(形はちょっと不揃いだけど、ふっくらして\nる)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(おいしい……)');","KWA();","NAM('タムリゼル');","MES('それは、何よりです。');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……その話はお忘れなさい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('いただきます！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(形はちょっと不揃いだけど、ふっくらして\nる)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(おいしい……)');","KWA();","NAM('タムリゼル');","MES('……お口に合えば、よいのですが。');","KWA();","EEN('label3');"] ]]
 function story_3300600010007()
 	setupResource(a)
 	startScript(b)

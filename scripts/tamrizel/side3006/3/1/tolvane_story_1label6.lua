@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t4.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('上着を羽織って、私はタムリゼルさんの後に\nついて階段を下りた。');","KWA();","FOU('0','0','0');","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('上着を羽織ると、私は急いで階段を駆け下り\nて、庭へ向かった。');","KWA();","FOU('0','0','0');","EEN('label7');"] ]]
 function story_3300600030001()
 	setupResource(a)
 	startScript(b)

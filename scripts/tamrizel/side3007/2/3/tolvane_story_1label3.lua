@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_05ca_up.png","chara/qk_05_f20_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('人混みで大変だったろう。ほら、ここに座っ\nて。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('榊さんまで来てくれてたんですね。');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('ここまで来るの、大変だったろう。ほら、こ\nこに座って。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('榊さんまで来てくれてたんですね。');","KWA();","EEN('label4');"] ]]
 function story_3300700020003()
 	setupResource(a)
 	startScript(b)
