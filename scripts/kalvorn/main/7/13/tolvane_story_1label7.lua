@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t1.jpg","chara/qk_05ba_up.png","chara/qk_05_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('……そうか。あの方も、きっと喜んでおられ\nるよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そうだといいな。');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('……そうか。あの方も、きっと喜んでおられ\nるよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そうだといいんですけど。');","KWA();","EEN('label8');"] ]]
 function story_1100070013()
 	setupResource(a)
 	startScript(b)
