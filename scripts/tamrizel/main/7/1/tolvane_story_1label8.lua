@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_01ca_up.png","chara/qk_01_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('揺らぎは日ごとに強くなっておる。次の嵐の\n夜が、その時であろう。');","KWA();","EEN('label9');"] ]]
+function story_1100070001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct05.jpg","chara/qk_01ad_up.png","chara/qk_01_f4a_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('……タムリゼルはどうした。あやつが刻限に\n遅れるなど、ありえぬ。');","KWA();","NAM('カルヴォルン');","MES('まさか、あの家へ寄ったのではあるまいな。');","KWA();","EEN('label8');"] ]]
+function story_1100070010()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070010()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t6.jpg","chara/qk_04ac_up.png","chara/qk_04_f20a_up.png"],"sounds":["sound/qk_04_07H_03.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('タムリゼル');","MES('毎朝のあなたの「いただきます」が、どれほ\nど嬉しかったことか。');","KWA();","NAM('$OWNER');","NAR('雨音の中で、その声だけが、はっきりと耳に\n届いた。');","KWA();","NAM('$OWNER');","NAR('一言も聞き逃したくなくて、私は息をひそめ\nた。');","KWA();","STO('0');","EEN('label11');"] ]]
+function story_1100070012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070012()

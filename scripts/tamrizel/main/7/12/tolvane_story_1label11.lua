@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t6.jpg","chara/qk_04ac_sup.png","chara/qk_04_f9a_sup.png"],"sounds":["sound/qk_04_07H_04.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('タムリゼル');","MES('四百年の向こうへ帰っても、私はあなたを忘\nれませぬ。');","KWA();","STO('0');","EEN('label12');"] ]]
+function story_1100070012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070012()

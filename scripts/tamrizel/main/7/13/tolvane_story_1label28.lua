@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g10_s010_t1.jpg","chara/qk_04ea_up.png","chara/qk_04_f1_up.png"],"sounds":["sound/qk_04_07H_15.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('タムリゼル');","MES('「雲晴れて\u3000同じ月をぞ\u3000仰ぐらむ\u3000千代を\n隔てて\u3000君を想へば」');","KWA();","STO('0');","FOU('0','0','0');","EEN('label29');"] ]]
+function story_1100070013()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070013()

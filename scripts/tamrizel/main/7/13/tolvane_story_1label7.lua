@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct130.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('それから、半年が過ぎた。');","KWA();","FOU('0','0','0');","EEN('label8');"] ]]
+function story_1100070013()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070013()

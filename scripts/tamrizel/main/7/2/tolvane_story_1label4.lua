@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t3.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('それから、一週間が過ぎた。');","KWA();","NAM('$OWNER');","NAR('皆はそれぞれの用事で、朝早くから出かけて\nいくようになった。');","KWA();","NAM('$OWNER');","NAR('空はまだ、嵐の気配など少しも見せずに、高\nく澄んでいる。');","KWA();","FOU('0','0','0');","EEN('label5');"] ]]
+function story_1100070002()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070002()

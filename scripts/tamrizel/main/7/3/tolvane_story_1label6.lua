@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g43_s005_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('おはようございます。');","KWA();","EEN('label7');"] ]]
+function story_1100070003()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070003()

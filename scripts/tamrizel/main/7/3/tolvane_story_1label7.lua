@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g43_s005_t1.jpg","chara/qk_d_man_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SWA('1');","BLK('0','0','0');","NAM('男性社員');","MES('来た来た！\u3000おい、アンケートの結果、見た\nか？\u3000君の記事、一位だぞ！');","KWA();","EEN('label8');"] ]]
+function story_1100070003()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070003()

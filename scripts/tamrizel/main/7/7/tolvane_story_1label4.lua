@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_04ea_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('カルヴォルンが皆の分を誂えさせたのです。\n帰る時は、あちらの装いでと。');","KWA();","EEN('label5');"] ]]
+function story_1100070007()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070007()

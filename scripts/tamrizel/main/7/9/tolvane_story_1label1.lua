@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04ea_up.png","chara/qk_04_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('殿のお心遣い、痛み入ります。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(カルヴォルンさんが、あんなふうにお礼を\n言うなんて)');","KWA();","EEN('label2');"] ]]
+function story_1100070009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070009()

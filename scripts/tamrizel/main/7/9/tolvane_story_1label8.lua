@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t4.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('やはり、こちらでしたか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('タムリゼルさん……。起きていたんですか？');","KWA();","EEN('label9');"] ]]
+function story_1100070009()
+	setupResource(a)
+	startScript(b)
+end
+story_1100070009()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_01ca_lg_r.png","chara/qk_01_f1_lg_r.png","chara/qk_03ca_lg_l.png","chara/qk_03_f1_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('楠オルラヴィン');","MES('じゃあ、それまでの時間を、どう過ごすかだ\nね。');","KWA();","NAM('楠オルラヴィン');","MES('僕は、この町でやり残したことを、一つずつ\n片付けておきたいな。');","KWA();","EEN('label11');"] ]]
+function story_1100080001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080001()

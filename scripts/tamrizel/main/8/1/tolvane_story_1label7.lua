@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_01ca_up.png","chara/qk_01_f4_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('柊カルヴォルン');","MES('さて、本題はここからだ。我らが元の世へ帰\nる日のことよ。');","KWA();","EEN('label8');"] ]]
+function story_1100080001()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080001()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t3.jpg","chara/qk_04cc_up.png","chara/qk_04_f9c_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('この方には、この後で、すべてをお話しいた\nします。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(私の、気持ち……)');","KWA();","EEN('label15');"] ]]
+function story_1100080010()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080010()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t3.jpg","chara/qk_02ea_up.png","chara/qk_02_f7_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('おい、冗談だろ。お前がいなくて、誰が殿の\n書状を書くんだよ。');","KWA();","EEN('label6');"] ]]
+function story_1100080010()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080010()

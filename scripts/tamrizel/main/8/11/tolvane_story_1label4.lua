@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t3.jpg","chara/qk_04cc_lg_r.png","chara/qk_04_f4c_lg_r.png","chara/qk_01ea_lg_l.png","chara/qk_01_f1_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('はい。戻らぬ者は、謀反を起こせませぬ。');","KWA();","NAM('$OWNER');","NAR('その声には、少しの迷いもなかった。');","KWA();","EEN('label5');"] ]]
+function story_1100080011()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080011()

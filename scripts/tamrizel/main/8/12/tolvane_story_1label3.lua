@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t3.jpg","chara/qk_01ea_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('動くな、家主。これは、我らの問題だ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('でも……！');","KWA();","NAM('カルヴォルン');","MES('主を捨てて女を取るか、タムリゼル。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('違います、タムリゼルさんは――');","KWA();","EEN('label4');"] ]]
+function story_1100080012()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080012()

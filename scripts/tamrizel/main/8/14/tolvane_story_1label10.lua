@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t3.jpg","chara/qk_01ea_lg_r.png","chara/qk_01_f1_lg_r.png","chara/qk_03ea_lg_l.png","chara/qk_03_f5_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('カルヴォルン');","MES('笑ってなどおらぬ。タムリゼル、家主を連れ\nて下がれ。貴様の顔は、もう見飽きた。');","KWA();","EEN('label11');"] ]]
+function story_1100080014()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080014()

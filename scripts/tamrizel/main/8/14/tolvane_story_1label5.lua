@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t3.jpg","chara/qk_05ba_lg_r.png","chara/qk_05_f1_lg_r.png","chara/qk_02ea_lg_l.png","chara/qk_02_f8_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('……ちぇっ。榊まで、すっかり納得した顔し\nやがって。');","KWA();","NAM('榊');","MES('セスマイア殿も、本当はお分かりでしょう。');","KWA();","EEN('label6');"] ]]
+function story_1100080014()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080014()

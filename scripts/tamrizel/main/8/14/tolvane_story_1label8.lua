@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t3.jpg","chara/qk_03ea_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('僕は、嬉しいよ。タムリゼルがやっと、自分\nの望みを口にしたんだから。');","KWA();","EEN('label9');"] ]]
+function story_1100080014()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080014()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct05.jpg","chara/qk_04cc_lg_r.png","chara/qk_04_f4c_lg_r.png","chara/qk_05ea_lg_l.png","chara/qk_05_f1_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('榊');","MES('$LASTNAMEさん、この人のことを頼むよ。');","KWA();","NAM('タムリゼル');","MES('榊。書庫の番を、どうかよろしくお願いいた\nします。');","KWA();","NAM('榊');","MES('お任せください。今度こそ、正しい記録を残\nしてみせます。');","KWA();","EEN('label12');"] ]]
+function story_1100080017()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080017()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct84.jpg","chara/qk_05ea_up.png","chara/qk_05_f1_up.png"],"sounds":["sound/qk_05_07SH_01.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","PLA('1');","NAM('榊');","MES('嵐の夜から始まった物語も、これでおしまい\nだ。');","KWA();","STO('0');","EEN('label16');"] ]]
+function story_1100080022()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080022()

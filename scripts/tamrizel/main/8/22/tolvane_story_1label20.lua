@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g08_s044_t1.jpg","chara/qk_04bc_up.png","chara/qk_04_f4c_up.png"],"sounds":["sound/qk_04_07SH_12.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","PLA('1');","NAM('タムリゼル');","MES('$LASTNAME殿。少々、よろしいですか。');","KWA();","STO('0');","EEN('label21');"] ]]
+function story_1100080022()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080022()

@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g08_s044_t1.jpg","chara/qk_04bc_up.png","chara/qk_04_f1c_up.png"],"sounds":["sound/qk_04_07SH_20.mp3"]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('タムリゼル');","MES('ですから、精算書を出して、早くお帰りくだ\nさい。');","KWA();","STO('0');","FOU('0','0','0');","EEN('label29');"] ]]
+function story_1100080022()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080022()

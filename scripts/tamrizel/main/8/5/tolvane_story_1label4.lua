@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s044_t1.jpg"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('雲の切れ間から月がのぞき、誰もいない庭を\n白く照らしていた。');","KWA();","FOU('0','0','0');","EEN('label5');"] ]]
+function story_1100080005()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080005()

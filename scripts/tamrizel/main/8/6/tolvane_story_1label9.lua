@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03ca_up.png","chara/qk_03_f8_up.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('罰として、朝までそのままだってさ。タムリ\nゼルが決めたことだから、誰も逆らえない。');","KWA();","NAM('オルラヴィン');","MES('ああ、そうだ。君に渡したいものがあったん\nだ。');","KWA();","EEN('label10');"] ]]
+function story_1100080006()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080006()

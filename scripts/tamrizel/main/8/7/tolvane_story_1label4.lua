@@ -1,0 +1,7 @@
+local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04cc_lg_r.png","chara/qk_04_f9c_lg_r.png","chara/qk_02ca_lg_l.png","chara/qk_02_f8_lg_l.png"],"sounds":[]}]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('黙りなさい！\u3000$LASTNAME殿の湯殿に押し入っ\nた罰です。夜明けまで、そのままで。');","KWA();","NAM('$OWNER');","NAR('ぴしゃりと言われて、セスマイアさんは大げ\nさに肩を落とした。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(こんな騒がしい夜も、あと七日)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(指折り数えるたびに、一日がどんどん短く\nなっていく)');","KWA();","FOU('0','0','0');","EEN('label5');"] ]]
+function story_1100080007()
+	setupResource(a)
+	startScript(b)
+end
+story_1100080007()
