@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t4.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('ほう。$FIRSTNAMEへの返礼か。見せてみよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('み、みんなの前で……？');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('ほう。$FIRSTNAMEへの返礼か。見せてみよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え、今ここで、ですか……？');","KWA();","EEN('label8');"] ]]
 function story_3300600020002()
 	setupResource(a)
 	startScript(b)

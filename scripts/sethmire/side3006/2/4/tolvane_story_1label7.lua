@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t4.jpg","chara/qk_02c_sup.png","chara/qk_02_f2_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('……ありがとな。');","KWA();","NAM('$OWNER');","NAR('言うが早いか、セスマイアさんの腕が、私を\n力いっぱい抱きしめていた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(み、みんなの前なのに……！)');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('……ああ。約束だ。');","KWA();","NAM('$OWNER');","NAR('言うが早いか、セスマイアさんの腕が、私を\n力いっぱい抱きしめていた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(み、みんなの前なのに……！)');","KWA();","EEN('label8');"] ]]
 function story_3300600020004()
 	setupResource(a)
 	startScript(b)
