@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('溶かしたチョコで、ひと文字ずつ、ゆっくり\nと書いていく。');","KWA();","NAM('$OWNER');","NAR('手もとを覗きこむ彼の吐息が、すぐそばで聞\nこえた。');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('溶かしたチョコで、ひと文字ずつ、ゆっくり\nと書いていく。');","KWA();","NAM('$OWNER');","NAR('彼は手もとを見ないように、窓の外へ顔を向\nけてくれていた。');","KWA();","EEN('label8');"] ]]
 function story_3300500030002()
 	setupResource(a)
 	startScript(b)
