@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_03e_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('先週、種から育てた苗を植え替えたんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('おばあちゃんの花壇に……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ずっと空いたままだった場所が、こんなに\nにぎやかになってる)');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('今朝、種から育てた苗を植え替えたんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('おばあちゃんの花壇に……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ずっと空いたままだった場所が、こんなに\nにぎやかになってる)');","KWA();","EEN('label7');"] ]]
 function story_3301000010001()
 	setupResource(a)
 	startScript(b)
