@@ -136,8 +136,8 @@ void Engine::endLabel(const std::string& next) {
         int part = *pendingPart_;
         pendingPart_.reset();
         runLabel(LabelAddress{here.episode, part, 1});
-    } else if (here.episode.route == "prologue" && here.episode.series == "main" && here.part < 19) {
-        runLabel(LabelAddress{here.episode, here.part + 1, 1});
+    } else if (auto part = partAfter(here.episode, here.part)) {
+        runLabel(LabelAddress{here.episode, *part, 1});
     } else {
         endEpisode();
     }

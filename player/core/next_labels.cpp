@@ -63,8 +63,8 @@ std::vector<LabelAddress> labelsAfter(const LabelAddress& at, const std::vector<
         addOnce(out, {at.episode, *part, 1});
         return out;
     }
-    if (at.episode.route == "prologue" && at.episode.series == "main" && at.part < 19) {
-        addOnce(out, {at.episode, at.part + 1, 1});
+    if (auto nextPart = partAfter(at.episode, at.part)) {
+        addOnce(out, {at.episode, *nextPart, 1});
         return out;
     }
     // The episode ends here.

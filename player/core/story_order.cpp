@@ -139,6 +139,12 @@ bool isFinale(const EpisodeId& episode) {
     return finale && *finale == episode;
 }
 
+std::optional<int> partAfter(const EpisodeId& episode, int part) {
+    constexpr int kPrologueParts = 19;
+    if (episode.route == "prologue" && episode.series == "main" && part < kPrologueParts) return part + 1;
+    return std::nullopt;
+}
+
 StoryStep stepAfter(const EpisodeId& ended, const std::optional<std::string>& decision) {
     if (!episodeExists(ended)) return endStep(StoryStep::Kind::SeriesEnd);
 

@@ -29,6 +29,11 @@ bool episodeExists(const EpisodeId& episode);
 std::optional<EpisodeId> finaleOf(const std::string& route);
 bool isFinale(const EpisodeId& episode);
 
+// The story part that goes on where a label of `part` ends naming no next label, no
+// option and no part: the prologue's story parts follow one another (1 to 19); in
+// every other episode the episode ends there.
+std::optional<int> partAfter(const EpisodeId& episode, int part);
+
 struct StoryStep {
     enum class Kind { Episode, Decide, SeriesEnd, StoryEnd };
     Kind kind = Kind::SeriesEnd;

@@ -17,8 +17,8 @@ std::vector<FlowLink> linksFrom(const story::EpisodeId& episode, const LabelReco
         links.push_back({FlowLink::Kind::Next, {part, label.next}});
     } else if (label.rejoin) {
         links.push_back({FlowLink::Kind::Rejoin, {label.rejoin, 1}});
-    } else if (isPrologueEpisode(episode) && part < 19) {
-        links.push_back({FlowLink::Kind::PartSeam, {part + 1, 1}});
+    } else if (auto next = story::partAfter(episode, part)) {
+        links.push_back({FlowLink::Kind::PartSeam, {*next, 1}});
     }
     return links;
 }

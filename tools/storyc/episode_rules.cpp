@@ -146,8 +146,9 @@ private:
                                            ", which has no script");
             }
         }
-        if (!r.choice && !r.next && !r.rejoin && isPrologueEpisode(e_) && part < 19 && !find({part + 1, 1})) {
-            fault(r.name, "links", "part " + std::to_string(part) + " ends here, and part " + std::to_string(part + 1) +
+        const auto seam = story::partAfter(e_, part);
+        if (!r.choice && !r.next && !r.rejoin && seam && !find({*seam, 1})) {
+            fault(r.name, "links", "part " + std::to_string(part) + " ends here, and part " + std::to_string(*seam) +
                                        " has no label 1 to follow it");
         }
     }
