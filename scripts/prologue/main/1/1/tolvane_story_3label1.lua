@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s006_t1.jpg","chara/qk_05ba_up.png","chara/qk_05_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('$LASTNAMEさん、だね。こちらこそよろしく。');","KWA();","NAM('榊');","MES('俺は榊。君の教育係を任されてる。分からな\nいことは何でも聞いて。');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('$LASTNAMEさん、だね。こちらこそよろしく。');","KWA();","NAM('榊');","MES('俺は榊。君の教育係を任されてる。わからな\nいことは何でも聞いて。');","KWA();","EEN('label2');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)
