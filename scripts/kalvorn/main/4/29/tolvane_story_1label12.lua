@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g08_s001_t1.jpg","chara/qk_01ga_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('ずるいです。そんな言い方……。');","KWA();","NAM('カルヴォルン');","MES('何がずるい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……何でもありません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ずるい。こんなの、何も言い返せない)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(胸の奥が、痛いくらいに騒いでる)');","KWA();","FOU('0','0','0');","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('ずるいです。そんな言い方……。');","KWA();","NAM('カルヴォルン');","MES('何がずるい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……何でもありません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(こんなの、何も言い返せない)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(胸の奥が、痛いくらいに騒いでる)');","KWA();","FOU('0','0','0');","CSK('2');","EEN('NULL');"] ]]
 function story_1100040029()
 	setupResource(a)
 	startScript(b)

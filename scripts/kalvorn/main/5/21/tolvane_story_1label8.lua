@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04cc_up.png","chara/qk_04_f20c_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('おめでとうございます、家主殿。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます、みんな。');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('おめでとうございます、家主殿。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます、皆さん。');","KWA();","EEN('label9');"] ]]
 function story_1100050021()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct05.jpg","chara/qk_01ad_lg_r.png","chara/qk_01_f4a_lg_r.png","chara/qk_02ac_lg_l.png","chara/qk_02_f6a_lg_l.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('わかったよ。');","KWA();","NAM('セスマイア');","MES('馬は、ここに繋いどくぜ。こいつとも、ここ\nでお別れだな。');","KWA();","EEN('label19');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('わかったよ。');","KWA();","NAM('セスマイア');","MES('馬は、ここにつないどくぜ。こいつとも、こ\nこでお別れだな。');","KWA();","EEN('label19');"] ]]
 function story_1100070002()
 	setupResource(a)
 	startScript(b)

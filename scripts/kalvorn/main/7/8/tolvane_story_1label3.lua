@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct68.jpg","chara/qk_01ad_up.png","chara/qk_01_f4a_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('$FIRSTNAME。これが、最後の別れだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('最後なんて……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(まだ、ちゃんと答えを聞いてない)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(私だって、まだ言えていないことがある)');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('$FIRSTNAME。これが、最後の別れだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('最後なんて……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(まだ、ちゃんと答えを聞いてない)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(行かないでって、言ったばかりなのに)');","KWA();","EEN('label4');"] ]]
 function story_1100070008()
 	setupResource(a)
 	startScript(b)

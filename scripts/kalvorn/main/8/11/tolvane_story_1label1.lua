@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g12_s003_t3.jpg","chara/qk_03ac_lg_r.png","chara/qk_03_f1a_lg_r.png","chara/qk_02ac_lg_l.png","chara/qk_02_f10a_lg_l.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('$FIRSTNAMEも$FIRSTNAMEだよな。大将の後を追っ\nてきちまうんだから。');","KWA();","NAM('セスマイア');","MES('大将だって、あれで嬉しかったはずだぜ。');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('$FIRSTNAMEも$FIRSTNAMEだよな。カルヴォルンの\n後を追ってきちまうんだから。');","KWA();","NAM('セスマイア');","MES('あいつだって、本当は嬉しかったはずだぜ。');","KWA();","EEN('label2');"] ]]
 function story_1100080011()
 	setupResource(a)
 	startScript(b)
