@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g30_s005_t3.jpg","chara/qk_02ba_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('なあ。帰る前に、少しだけ外を歩かねえか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('外、ですか？');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('なあ。帰る前に、ちょっと外を歩かねえか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('外、ですか？');","KWA();","EEN('label4');"] ]]
 function story_1100050020()
 	setupResource(a)
 	startScript(b)

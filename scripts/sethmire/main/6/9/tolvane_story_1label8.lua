@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t3.jpg","chara/qk_03ca_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('この雨じゃ、あの人は本に夢中で、帰りそび\nれているだろうから。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('気をつけてくださいね。');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('タムリゼルのことだから、本に夢中で、帰り\nそびれているだろうしね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('気をつけてくださいね。');","KWA();","EEN('label9');"] ]]
 function story_1100060009()
 	setupResource(a)
 	startScript(b)

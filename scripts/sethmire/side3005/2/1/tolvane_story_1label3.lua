@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_02e_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('おう！\u3000ゆうべから冷やしといた、俺のチョ\nコだ！');","KWA();","NAM('$OWNER');","NAR('ふたを開けると、苺を散らしたチョコレート\nが、ハートの形に並んでいた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ハートの形……！)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('すごい、きれいです！');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('おう！\u3000ゆうべから冷やしといた、俺のちょ\nこだ！');","KWA();","NAM('$OWNER');","NAR('ふたを開けると、苺を散らしたチョコレート\nが、ハートの形に並んでいた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ハートの形……！)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('すごい、きれいです！');","KWA();","EEN('label4');"] ]]
 function story_3300500020001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g12_s016_t1.jpg","chara/qk_02c_sup.png","chara/qk_02_f1_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('当たり前だろ。君を守るのは、俺の役目なん\nだから。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(役目……)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(どうしてだろう、胸がぎゅっとなる)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(うれしいのに、少しだけ苦しい)');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('当たり前だろ。君を守るのは、俺の役目なん\nだから。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(役目……)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(どうしてだろう、胸がぎゅっとなる)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(嬉しいのに、少しだけ苦しい)');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_3300600010008()
 	setupResource(a)
 	startScript(b)
