@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03ca_up.png","chara/qk_03_f8_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ふふ。その顔は、まだ分かっていないね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('分かってないって、何がですか。');","KWA();","NAM('オルラヴィン');","MES('いいよ。今は、それで。');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ふふ。その顔は、まだわかっていないね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('わかってないって、何がですか。');","KWA();","NAM('オルラヴィン');","MES('いいよ。今は、それで。');","KWA();","EEN('label6');"] ]]
 function story_1100040018()
 	setupResource(a)
 	startScript(b)

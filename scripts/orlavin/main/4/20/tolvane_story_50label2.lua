@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t7.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('私は部屋の灯りを消して、彼の隣に横になっ\nた。');","KWA();","NAM('$OWNER');","NAR('月明かりが、部屋を青く照らしている。');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('私は部屋の灯りを消して、オルラヴィンさん\nの隣に横になった。');","KWA();","NAM('$OWNER');","NAR('月明かりが、部屋を青く照らしている。');","KWA();","EEN('label3');"] ]]
 function story_1100040020()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t3.jpg","chara/qk_01ea_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('だがな、家主。それは、お前の本心か。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……分かりません。でも、そうしなきゃいけ\nない気がして。');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('だがな、家主。それは、お前の本心か。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……わかりません。でも、そうしなきゃいけ\nない気がして。');","KWA();","EEN('label9');"] ]]
 function story_1100070006()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g10_s172_t4.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('雨上がりの山あいに、濡れた草の匂いが立ち\nこめていた。');","KWA();","NAM('$OWNER');","NAR('馬の手綱を引く彼と並んで、私は見知らぬ野\nの道を歩いていた。');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('雨上がりの山あいに、濡れた草の匂いが立ち\nこめていた。');","KWA();","NAM('$OWNER');","NAR('馬の手綱を引くオルラヴィンさんと並んで、\n私は見知らぬ野の道を歩いていた。');","KWA();","EEN('label2');"] ]]
 function story_1100080012()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t5.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('それなら、少しだけ待っていて。すぐに戻る\nから。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え？\u3000オルラヴィンさん？');","KWA();","FOU('0','0','0');","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('それなら、ここで待っていて。すぐに戻るか\nら。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え？\u3000オルラヴィンさん？');","KWA();","FOU('0','0','0');","EEN('label3');"] ]]
 function story_3300600010003()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s001_t2.jpg","chara/qk_03c_up.png","chara/qk_03_f9_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('それから、榊にも相談したよ。この時代の女\nの人は、どんなところが好きなのかって。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('榊さんにまで……。');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('それから、蓮司にも相談したよ。この時代の\n女の人は、どんなところが好きなのかって。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('榊さんにまで……。');","KWA();","EEN('label7');"] ]]
 function story_3300600010009()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t5.jpg","chara/qk_04e_up.png","chara/qk_04_f3_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('理由は申せません。あと少しだけ、ここでお\n待ちを。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(タムリゼルさんが、こんなに困った顔をす\nるなんて)');","KWA();","EEN('label13');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('理由は申せません。いましばらく、ここでお\n待ちを。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(タムリゼルさんが、こんなに困った顔をす\nるなんて)');","KWA();","EEN('label13');"] ]]
 function story_3300600020001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t4.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('彼に連れられて、私は二階の自分の部屋へ向\nかった。');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('オルラヴィンさんに連れられて、私は二階の\n自分の部屋へ向かった。');","KWA();","EEN('label2');"] ]]
 function story_3300600030002()
 	setupResource(a)
 	startScript(b)

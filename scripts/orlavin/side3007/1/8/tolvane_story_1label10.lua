@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('からかってなんかいないよ。');","KWA();","NAM('オルラヴィン');","MES('君が何を考えているか、顔を見ればすぐにわ\nかるんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……ずるいです。');","KWA();","EEN('label11');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('からかってなんかいないよ。');","KWA();","NAM('オルラヴィン');","MES('君が何を考えているか、顔を見ればすぐにわ\nかるんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……顔に、出てました？');","KWA();","EEN('label11');"] ]]
 function story_3300700010008()
 	setupResource(a)
 	startScript(b)
