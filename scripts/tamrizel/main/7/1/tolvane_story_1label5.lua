@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04cc_up.png","chara/qk_04_f20c_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……かたじけない。この身、今一度、あなた\nの下でお使いください。');","KWA();","NAM('$OWNER');","NAR('タムリゼルさんは床に手をつき、深く頭を下\nげた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(よかった……本当に、よかった)');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……謹んで、お受けいたします。この身、今\n一度、あなたにお預けいたします。');","KWA();","NAM('$OWNER');","NAR('タムリゼルさんは膝を正して、カルヴォルン\nさんにまっすぐ向き直った。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(よかった……本当に、よかった)');","KWA();","EEN('label6');"] ]]
 function story_1100070001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_04cc_up.png","chara/qk_04_f20c_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('帰る日の段取りを決めるのです。あなたにも\n聞いていただかねばなりません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……分かりました。');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('帰る日の段取りを決めるのです。あなたにも\n聞いていただかねばなりません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……わかりました。');","KWA();","EEN('label5');"] ]]
 function story_1100080008()
 	setupResource(a)
 	startScript(b)

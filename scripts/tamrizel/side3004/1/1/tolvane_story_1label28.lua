@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g12_s016_t1.jpg","chara/qk_04ca_up.png","chara/qk_04_f8c_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……また叩かれた。なぜだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('知りません！');","KWA();","NAM('$OWNER');","NAR('私はぷいと顔を背けた。');","KWA();","NAM('$OWNER');","NAR('自分でも、どうしてこんなにむっとしている\nのか分からない。');","KWA();","EEN('label29');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……また叩かれた。なぜだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('知りません！');","KWA();","NAM('$OWNER');","NAR('私はぷいと顔を背けた。');","KWA();","NAM('$OWNER');","NAR('自分でも、どうしてこんなにむっとしている\nのかわからない。');","KWA();","EEN('label29');"] ]]
 function story_3300400010004()
 	setupResource(a)
 	startScript(b)

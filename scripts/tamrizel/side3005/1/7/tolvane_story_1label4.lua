@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('湯の温度が高すぎます。それでは油が分かれ\nてしまいますよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ、分かるんですか？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(お菓子作りなんて、したことないはずなの\nに)');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('湯の温度が高すぎます。それでは油が分かれ\nてしまいますよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ、わかるんですか？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(お菓子作りなんて、したことないはずなの\nに)');","KWA();","EEN('label5');"] ]]
 function story_3300500010007()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('絆創膏を巻きながら聞き返すと、彼は遠くを\n見るような目をした。');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('絆創膏を巻きながら聞き返すと、タムリゼル\nさんは遠くを見るような目をした。');","KWA();","EEN('label6');"] ]]
 function story_3300700010008()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('私は自分の紙コップを手に、そっと彼のそば\nへ向かった。');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('私は自分の紙コップを手に、そっとタムリゼ\nルさんのそばへ向かった。');","KWA();","EEN('NULL');"] ]]
 function story_3300700020003()
 	setupResource(a)
 	startScript(b)
