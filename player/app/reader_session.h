@@ -13,6 +13,7 @@
 #include "app/name_rules.h"
 #include "app/save_file.h"
 #include "app/screens.h"
+#include "app/touch_gate.h"
 #include "core/engine.h"
 
 namespace story::app {
@@ -46,6 +47,11 @@ public:
         std::function<double(const std::string&)> fieldTextWidth;
         // Titles of episodes and series beyond the built-in ones; may be null.
         const EpisodeTitles* titles = nullptr;
+        // The time in ms, on the clock the touches' times are on. Unset: every touch acts
+        // whenever it comes (a driver with no clock).
+        std::function<Ms()> now;
+        // Where the log is kept, for the error screen to name; empty: not named.
+        std::string logPlace;
     };
 
     // `store` may be null: nothing is written (a writer's look at one episode).
@@ -56,14 +62,20 @@ public:
               bool longVersion = false);
 
     // A button acts when the touch that began on it ends on it; a touch on the story
-    // acts at once, as the engine's own touches do.
-    void touchDown(double x, double y);
+    // acts at once, as the engine's own touches do. `at` is when the touch began or
+    // ended (Hooks::now's clock); without it, now. What has just come into view takes
+    // only touches that began a settle time after it was drawn (touch_gate.h).
+    void touchDown(double x, double y) { touchDown(x, y, now()); }
+    void touchDown(double x, double y, Ms at);
     void touchUp(double x, double y);
     void tap(double x, double y) {
         touchDown(x, y);
         touchUp(x, y);
     }
-    void press(Key key);
+    void press(Key key) { press(key, now()); }
+    void press(Key key, Ms at);
+    // The front end's word that the frame showing the latest screen() is on screen.
+    void drawn(Ms at) { gate_.drawn(at); }
     void type(const std::string& text);
 
     // The screen that is up, or null while the story shows.
@@ -95,6 +107,8 @@ private:
     void showStory();
     void persist();
     void log(const std::string& text) const;
+    Ms now() const { return hooks_.now ? hooks_.now() : 0; }
+    bool admits(Ms at) { return !hooks_.now || gate_.admits(at); }
 
     void runAction(int index);
 
@@ -139,8 +153,11 @@ private:
     void startFromList(const EpisodeId& episode, bool longVersion);
     // What returnTo holds once `episode` has started from the list.
     std::optional<LabelAddress> placeToKeep(const EpisodeId& episode) const;
-    // The position once the series holding `last` is read to its end.
-    void leaveSeries(const EpisodeId& last);
+    // The position once the series holding `last` is read to its end; true when a place
+    // kept in the story is given back.
+    bool leaveSeries(const EpisodeId& last);
+    // "カルヴォルン 外伝3005「贈り物の日」": the series read to its end.
+    std::string readToTheEnd(const EpisodeId& last) const;
     void resume(const LabelAddress& at);
     // Runs `then` once the reader's names are known.
     void withNames(Action then, Action back);
@@ -165,8 +182,11 @@ private:
     Action listBack_;      // "back" from the list's first page; unset: the start screen
     Action menuClose_;     // closes the menu onto what it was opened over
     bool menuOverStory_ = false;
-    Action routePickAgain_;
+    // Shows again the question of story order that the menu was opened over.
+    Action questionAgain_;
+    TouchGate gate_;
     bool menuHeld_ = false;  // a touch began on the corner menu button
+    bool outsideHeld_ = false;  // a touch began beside the panel of a screen that closes so
     std::uint64_t revision_ = 0;
     bool saveFailed_ = false;
 };

@@ -44,6 +44,12 @@ protected:
         hooks.log = [this](const std::string& line) { log_.push_back(line); };
         hooks.entered = [this](const LabelAddress& at) { entered_.push_back(at); };
         hooks.titles = &titles_;
+        // Each look at the clock is a second on: every touch comes long after what it
+        // answers, unless a test holds the clock and gives the times itself.
+        hooks.now = [this] {
+            if (ticking_) clock_ += 1000;
+            return clock_;
+        };
         hooks.written = [this](const EpisodeId& e) {
             return setup_->host().scriptExists(LabelAddress{e, 1, 1}.filePath() + kScriptExtension);
         };
@@ -101,6 +107,8 @@ protected:
     std::vector<std::string> log_;
     std::vector<LabelAddress> entered_;
     EpisodeTitles titles_;
+    Ms clock_ = 0;
+    bool ticking_ = true;
 };
 
 TEST_F(SessionTest, TheMenuButtonOpensTheMenuAndIsNoStoryTap) {
@@ -115,9 +123,14 @@ TEST_F(SessionTest, TheMenuButtonOpensTheMenuAndIsNoStoryTap) {
     EXPECT_EQ(engine().position().label, 1);
     EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
 
-    // A tap on the menu's backdrop does not reach the story either.
+    // A tap beside the menu's panel closes it and does not reach the story either.
     tapStory();
+    EXPECT_EQ(session().screen(), nullptr);
     EXPECT_EQ(engine().position().label, 1);
+    openMenu();
+    const Rect panel = session().screen()->panel;
+    session().tap(panel.x + 10, panel.y + 10);  // on the panel, beside its buttons: it stays
+    ASSERT_TRUE(showing(ScreenKind::Menu));
 
     tapButton("つづきを読む");
     EXPECT_EQ(session().screen(), nullptr);
@@ -198,7 +211,7 @@ TEST_F(SessionTest, ADecisionOfStoryOrderIsTheReadersOwnScreenAndIsSaved) {
     EXPECT_TRUE(session().storyInView());
     EXPECT_EQ(engine().snapshot().stage.nodes[0].path, "adv/g02_s010_t3.jpg");
 
-    tapButton("第8章");
+    tapButton("第8章 結末「ともに」");
     EXPECT_EQ(session().save().decisions.at("final:kalvorn"), "8");
     // Chapter 8 is not in the fixture: the reader is told, and sent to the list.
     ASSERT_NE(session().screen(), nullptr);
@@ -387,8 +400,17 @@ TEST_F(SessionTest, APreviewReadFromTheListGivesBackThePlaceInTheStory) {
     EXPECT_FALSE(onDisk.data.returnTo.has_value());
     EXPECT_EQ(onDisk.data.read.count("prologue/side3001/1/1"), 1u);
 
+    // The notice says the place is given back, by name, and OK reads on there.
+    const auto& lines = session().screen()->lines;
+    EXPECT_EQ(lines.at(0), "予告編 外伝3001「眠れない夜」を読み終えました。");
+    EXPECT_EQ(lines.at(1), "しおりを元の場所に戻しました。");
+    EXPECT_NE(lines.at(2).find(describeEpisode(kept.episode)), std::string::npos) << lines.at(2);
     tapButton("OK");
-    tapButton("もどる");
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position(), kept);
+
+    // So does つづきから読む after a restart.
+    begin("flow", store_->load());
     ASSERT_NE(find("つづきから読む"), nullptr);
     EXPECT_TRUE(find("つづきから読む")->enabled);
     tapButton("つづきから読む");
@@ -435,12 +457,15 @@ protected:
     const LabelAddress kInStory{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
     const LabelAddress kReadOn{EpisodeId{"kalvorn", "main", 1, 4}, 1, 1};
 
+    // From the list's first page; OK on the notice of its end reads on at the place given back.
     void readPreviewToItsEnd() {
         tapButtons({"予告編", "外伝3001の予告"});
         ASSERT_EQ(engine().position().episode, (EpisodeId{"prologue", "side3001", 1, 1}));
         tapStory();
         ASSERT_TRUE(showing(ScreenKind::Notice));
         tapButton("OK");
+        EXPECT_EQ(session().screen(), nullptr);
+        EXPECT_EQ(engine().position(), store_->load().data.position);
     }
     LabelAddress bookmark() {
         LoadedSave onDisk = store_->load();
@@ -490,7 +515,8 @@ TEST_F(PlaceTest, APreviewReadTwiceGivesBackTheSamePlace) {
     tapButton("エピソードを選ぶ");
     readPreviewToItsEnd();
     EXPECT_EQ(bookmark(), kInStory);
-    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+    openMenu();
+    tapButton("エピソード一覧");
     readPreviewToItsEnd();
     EXPECT_EQ(bookmark(), kInStory);
 }
