@@ -290,6 +290,12 @@ void ReaderSession::placeCaret(TextField& field, double x) const {
 
 void ReaderSession::chooseEpisode(const EpisodeId& episode) {
     const Action list = currentList_;
+    // The episode the bookmark stands in reads on from the bookmark, in the version it holds.
+    if (const auto& mark = bookmark(); mark && mark->episode == episode) {
+        const LabelAddress at = *mark;
+        withNames([this, at] { resume(at); }, [list] { list(); });
+        return;
+    }
     // `version` is the finale's version, empty for any other episode.
     auto start = [this, episode, list](const std::string& version) {
         guardBookmark(
@@ -367,6 +373,8 @@ void ReaderSession::labelEntered(const LabelAddress& address) {
         pending_.reset();
     }
     data_.position = address;
+    // Back in the story itself, nothing is kept aside any more.
+    if (inStory(address.episode)) data_.returnTo.reset();
     if (routeCharacterNumber(address.episode.route) != 0) data_.route = address.episode.route;
     persist();
 }

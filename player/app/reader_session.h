@@ -85,6 +85,9 @@ public:
     // Changes whenever screen() changes.
     std::uint64_t revision() const { return revision_; }
     const SaveData& save() const { return data_; }
+    // Where the bookmark stands: the place kept in the story while a preview or side
+    // story is read, else the position.
+    const std::optional<LabelAddress>& bookmark() const { return data_.returnTo ? data_.returnTo : data_.position; }
 
     // StoryListener
     void labelEntered(const LabelAddress& address) override;
@@ -135,11 +138,13 @@ private:
     void showPreviews();
     void showRoute(const std::string& route);
     void showSideChapters(const std::string& route, const std::string& series);
-    void showChapter(const EpisodeId& first, Action back);
+    // `page` -1: the page the bookmark stands in.
+    void showChapter(const EpisodeId& first, Action back, int page = -1);
     void returnToList(const EpisodeId& near);
     bool isWritten(const EpisodeId& episode) const;
     bool chapterWritten(const EpisodeId& chapter) const;
     std::string chapterReadNote(const EpisodeId& chapter) const;
+    std::string seriesReadNote(const std::string& route, const std::string& series) const;
     std::string episodeTitle(const EpisodeId& episode) const;
     std::string titleOfSeries(const std::string& route, const std::string& series) const;
     // describeEpisode() with the episode's own title, where one is known.

@@ -90,11 +90,13 @@ std::string sideChapterCaption(const std::string& series, int chapter) {
     return chapter == 2 ? "第2章 結末・その一" : "第3章 結末・その二";
 }
 
-std::string finalChapterCaption(int chapter) {
+std::string finalEnding(int chapter) {
     // Both go on from the end of chapter 6: in 7 the lead leaves and the heroine stays
     // behind; in 8 the two stay together.
-    return chapter == 7 ? "第7章 結末「別れ」" : "第8章 結末「ともに」";
+    return chapter == 7 ? "結末「別れ」" : "結末「ともに」";
 }
+
+std::string finalChapterCaption(int chapter) { return "第" + std::to_string(chapter) + "章 " + finalEnding(chapter); }
 
 std::string describeEpisode(const EpisodeId& e) {
     if (e.route == "prologue") {

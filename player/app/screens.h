@@ -87,6 +87,8 @@ std::string seriesTitle(const std::string& series);
 std::string sideChapterCaption(const std::string& series, int chapter);
 // The two final chapters of a main story, alternative endings: "第7章 結末「別れ」".
 std::string finalChapterCaption(int chapter);
+// The ending alone: "結末「別れ」".
+std::string finalEnding(int chapter);
 
 // The lines of the error screen: what went wrong, as a reader would put it, and where.
 // `detail` is the engine's own wording, which goes to the log; `logPlace`, where the log

@@ -13,12 +13,13 @@ void TouchGate::shown(Ms at, bool underTaps) {
 void TouchGate::drawn(Ms at) {
     if (drawnYet_) return;
     drawnYet_ = true;
-    heldUntil_ = std::max(heldUntil_, at + (underTaps_ ? kPauseMs : kSettleMs));
+    heldUntil_ = std::max(heldUntil_, at + kSettleMs);
 }
 
 bool TouchGate::admits(Ms at) {
     if (at >= heldUntil_) return true;
-    heldUntil_ = std::max(heldUntil_, at + (underTaps_ ? kPauseMs : kSettleMs));
+    // Under the story's taps the next one is likely on its way too.
+    if (underTaps_) heldUntil_ = std::max(heldUntil_, at + kPauseMs);
     return false;
 }
 

@@ -23,8 +23,8 @@ public:
     void shown(Ms at, bool underTaps);
     // The frame that shows it reached the screen at `at`: the settle time runs from there.
     void drawn(Ms at);
-    // Whether a touch (or a key) that began at `at` may act. One that may not keeps the
-    // screen held: a burst of taps is swallowed whole.
+    // Whether a touch (or a key) that began at `at` may act. Under the story's taps one
+    // that may not keeps the screen held: a burst of taps is swallowed whole.
     bool admits(Ms at);
 
 private:

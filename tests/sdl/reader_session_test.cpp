@@ -429,7 +429,7 @@ TEST_F(SessionTest, AKeptAsideSaveIsToldOnTheStartScreen) {
 
 TEST_F(SessionTest, AFinaleVersionPickedFromTheListIsAFullScreenWithABackButton) {
     begin("flow", named());
-    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第4章", "第29話"});
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第4章", "次へ", "次へ", "第29話"});
     ASSERT_TRUE(showing(ScreenKind::Decision));
     EXPECT_FALSE(session().screen()->overStory);
     session().press(Key::Back);
@@ -662,10 +662,13 @@ TEST_F(SessionTest, TheListsMarkWhatIsReadTheBookmarkAndWhatIsNotWrittenYet) {
     EXPECT_EQ(find("本編 第1章")->badge, "しおり");
     EXPECT_FALSE(find("本編 第1章")->unwritten);
     EXPECT_TRUE(find("本編 第2章")->unwritten);
-    EXPECT_EQ(find("本編 第7章")->note.rfind("最終章・既読 0/", 0), 0u) << find("本編 第7章")->note;
+    // The final chapters by the endings they are, as the question calls them.
+    EXPECT_EQ(find("本編 第7章")->note, "結末「別れ」・既読 0/" + std::to_string(episodesInChapter("kalvorn", "main", 7)));
+    EXPECT_EQ(find("本編 第8章")->note, "結末「ともに」・既読 0/" + std::to_string(episodesInChapter("kalvorn", "main", 8)));
     EXPECT_FALSE(find("外伝3002")->unwritten);
     EXPECT_TRUE(find("外伝3001")->unwritten);
-    EXPECT_EQ(find("外伝3005")->note, "全3章・贈り物の日");
+    // A three-chapter side story counts its episodes over the three chapters.
+    EXPECT_EQ(find("外伝3005")->note, "贈り物の日・既読 0/17");
 
     tapButton("本編 第1章");
     struct Mark {
