@@ -73,6 +73,7 @@ protected:
     void tapButton(const std::string& caption) {
         const Button* b = find(caption);
         ASSERT_NE(b, nullptr) << "no button " << caption;
+        if (!ticking_) clock_ += 1000;
         session().tap(b->rect.x + b->rect.w / 2, b->rect.y + b->rect.h / 2);
     }
     // Taps through screens by their buttons' captions.
@@ -772,6 +773,153 @@ TEST_F(SessionTest, TheNoticeOfAnUnwrittenEpisodeTakesKeysAndGoesBackToItsList) 
         session().press(key);
         ASSERT_TRUE(showing(ScreenKind::EpisodeList));
         EXPECT_EQ(session().screen()->title, "カルヴォルン 本編 第1章");
+    }
+}
+
+// ---- Touches land on what the reader has seen -----------------------------------------
+
+class TouchTimeTest : public SessionTest {
+protected:
+    // The clock stands still: each touch carries the time the test gives it, counted
+    // from the time returned (later than anything shown so far).
+    Ms holdClock() {
+        ticking_ = false;
+        clock_ += 10000;
+        return clock_;
+    }
+    void tapAt(double x, double y, Ms at) {
+        clock_ = at;
+        session().touchDown(x, y, at);
+        session().touchUp(x, y);
+    }
+    // A double click as a mouse gives it: two touches `spacing` ms apart.
+    void doubleTap(double x, double y, Ms at, Ms spacing = 100) {
+        tapAt(x, y, at);
+        tapAt(x, y, at + spacing);
+    }
+    Rect rectOf(const std::string& caption) {
+        const Button* b = find(caption);
+        EXPECT_NE(b, nullptr) << "no button " << caption;
+        return b ? b->rect : Rect{};
+    }
+    static double midX(const Rect& r) { return r.x + r.w / 2; }
+    static double midY(const Rect& r) { return r.y + r.h / 2; }
+};
+
+TEST_F(TouchTimeTest, TheSecondHalfOfADoubleTapNeverAnswersTheQuestionItBrings) {
+    // Route pick → confirmation; list → finale version → bookmark question; an episode → bookmark question.
+    struct Case {
+        const char* what;
+        LabelAddress saved;
+        std::vector<std::string> path;  // taps, a second apart, to the screen under test
+        std::string doubleTapped;       // its button
+    };
+    const LabelAddress inStory{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
+    const Case cases[] = {
+        {"the route pick", LabelAddress{EpisodeId{"prologue", "main", 1, 1}, 19, 1}, {"つづきから読む", "story"},
+         leadName("orlavin")},
+        {"a finale's version", inStory,
+         {"エピソードを選ぶ", "カルヴォルンの物語", "本編 第4章", "次へ", "次へ", "第29話"}, "ロング版"},
+        {"an episode of the list", inStory, {"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章"}, "第4話"},
+        {"はじめから読む", inStory, {}, "はじめから読む"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin("flow", named(c.saved));
+        Ms t = holdClock();
+        for (const auto& step : c.path) {
+            t += 1000;
+            if (step == "story") {
+                tapAt(360, 1150, t);
+            } else {
+                const Rect r = rectOf(step);
+                tapAt(midX(r), midY(r), t);
+            }
+        }
+        const Rect r = rectOf(c.doubleTapped);
+        t += 1000;
+        doubleTap(midX(r), midY(r), t);
+        // The question stands, unanswered; nothing has started or moved.
+        ASSERT_TRUE(showing(ScreenKind::Confirm));
+        EXPECT_TRUE(session().save().route.empty());
+        EXPECT_EQ(session().save().position, c.saved);
+        // A double click's spacing up to the settle time is swallowed too.
+        tapAt(midX(r), midY(r), t + kSettleMs - 1);
+        ASSERT_TRUE(showing(ScreenKind::Confirm));
+        // A touch after the settle time answers it.
+        tapButton("いいえ");
+        EXPECT_FALSE(showing(ScreenKind::Confirm));
+    }
+}
+
+TEST_F(TouchTimeTest, TheSettleTimeRunsFromTheFrameOnScreen) {
+    begin("flow", named(LabelAddress{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1}));
+    const Ms t = holdClock();
+    const Rect r = rectOf("エピソードを選ぶ");
+    tapAt(midX(r), midY(r), t);
+    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+    session().drawn(t + 200);  // a slow frame
+    const Rect prologue = rectOf("予告編");
+    tapAt(midX(prologue), midY(prologue), t + kSettleMs + 50);
+    EXPECT_EQ(session().screen()->title, "エピソード一覧");
+    tapAt(midX(prologue), midY(prologue), t + 200 + kSettleMs);
+    EXPECT_EQ(session().screen()->title, "予告編");
+}
+
+TEST_F(TouchTimeTest, SteadyReadingTapsNeverAnswerADecisionOfStoryOrder) {
+    // Taps 0.3 s apart in the middle of the stage, where the question's buttons stand.
+    begin("flow", named(), EpisodeId{"kalvorn", "main", 6, 28});
+    settleEffects();
+    Ms t = holdClock();
+    bool asked = false;
+    for (int i = 0; i < 12; ++i, t += 300) {
+        tapAt(360, 650, t);
+        asked = asked || showing(ScreenKind::Decision);
+    }
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(showing(ScreenKind::Decision));
+    EXPECT_EQ(session().save().decisions.count("final:kalvorn"), 0u);
+    EXPECT_EQ(engine().flowState(), FlowState::AwaitingDecision);
+
+    // Once the taps pause, the reader's answer counts.
+    const Rect r = rectOf(finalChapterCaption(7));
+    tapAt(midX(r), midY(r), t - 300 + kPauseMs);
+    EXPECT_EQ(session().save().decisions.at("final:kalvorn"), "7");
+}
+
+TEST_F(TouchTimeTest, TheTouchThatPicksAnOptionIsNoTapOnTheTextItBrings) {
+    begin("flow", named(), EpisodeId{"kalvorn", "main", 1, 3});
+    settleEffects();
+    const Ms t = holdClock();
+    tapAt(360, 1150, t - 1000);  // the text before the choice
+    ASSERT_EQ(engine().waitKind(), WaitKind::Pick);
+    const Rect second = optionRect(1, 3);
+    doubleTap(midX(second), midY(second), t, 80);
+    ASSERT_EQ(engine().position().label, 3);
+    EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
+    EXPECT_EQ(engine().snapshot().window.lines.at(0), "しばらく待った。");
+    // The next tap, a settle time on, reads on.
+    tapAt(360, 1150, t + kSettleMs);
+    EXPECT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "main", 1, 4}));
+}
+
+TEST(TouchGateTest, HoldsByTheTimeAScreenCameAndTheTapsBeforeIt) {
+    struct Case {
+        const char* what;
+        bool underTaps;
+        std::vector<Ms> touches;      // after shown at 1000
+        std::vector<bool> admitted;
+    };
+    const Case cases[] = {
+        {"a settle time after it came", false, {1000, 1299, 1300}, {false, false, true}},
+        {"a list does not wait for taps to pause", false, {1100, 1300}, {false, true}},
+        {"under the story's taps: a pause first", true, {1300, 1599, 1700, 2199, 2800}, {false, false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TouchGate gate;
+        gate.shown(1000, c.underTaps);
+        for (std::size_t i = 0; i < c.touches.size(); ++i) EXPECT_EQ(gate.admits(c.touches[i]), c.admitted[i]) << i;
     }
 }
 
