@@ -57,6 +57,7 @@ void ReaderSession::show(Screen screen, std::vector<Action> actions) {
     actions_ = std::move(actions);
     menuHeld_ = false;
     outsideHeld_ = false;
+    heldButton_ = -1;
     ++revision_;
 }
 
@@ -65,6 +66,7 @@ void ReaderSession::showStory() {
     screen_.reset();
     actions_.clear();
     menuHeld_ = false;
+    heldButton_ = -1;
     ++revision_;
 }
 
@@ -137,8 +139,18 @@ void ReaderSession::touchDown(double x, double y, Ms at) {
         outsideHeld_ = true;
         return;
     }
+    heldButton_ = b;
     if (b != screen_->pressed) {
         screen_->pressed = b;
+        ++revision_;
+    }
+}
+
+void ReaderSession::touchMove(double x, double y) {
+    if (!screen_ || heldButton_ < 0) return;
+    const int lit = buttonAt(*screen_, x, y) == heldButton_ ? heldButton_ : -1;
+    if (lit != screen_->pressed) {
+        screen_->pressed = lit;
         ++revision_;
     }
 }
@@ -154,8 +166,9 @@ void ReaderSession::touchUp(double x, double y) {
         if (screen_ && !screen_->panel.contains(x, y)) runAction(screen_->outsideAction);
         return;
     }
-    if (!screen_ || screen_->pressed < 0) return;
-    const int held = screen_->pressed;
+    if (!screen_ || heldButton_ < 0) return;
+    const int held = heldButton_;
+    heldButton_ = -1;
     screen_->pressed = -1;
     ++revision_;
     // A touch that slid off its button, or a button that came up under a finger that

@@ -68,6 +68,8 @@ public:
     void touchDown(double x, double y) { touchDown(x, y, now()); }
     void touchDown(double x, double y, Ms at);
     void touchUp(double x, double y);
+    // The finger moved while down: the button it began on is lit only while it is under it.
+    void touchMove(double x, double y);
     void tap(double x, double y) {
         touchDown(x, y);
         touchUp(x, y);
@@ -191,6 +193,7 @@ private:
     Action questionAgain_;
     TouchGate gate_;
     bool menuHeld_ = false;  // a touch began on the corner menu button
+    int heldButton_ = -1;    // the button a touch began on, lit or not
     bool outsideHeld_ = false;  // a touch began beside the panel of a screen that closes so
     std::uint64_t revision_ = 0;
     bool saveFailed_ = false;

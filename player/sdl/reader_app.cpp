@@ -102,6 +102,9 @@ public:
         hooks.hasGlyph = [this](char32_t c) { return text_->hasGlyph(c); };
         hooks.log = logLine;
         hooks.fieldTextWidth = [this](const std::string& text) { return text_->width(text, 36); };
+        // The events' own times are on SDL's clock: a touch is timed when it happened,
+        // not when the loop came to it.
+        hooks.now = [] { return static_cast<app::Ms>(SDL_GetTicks64()); };
         // Titles beside the scripts, where a writer's tool has left them.
         std::vector<std::string> titleProblems;
         titles_.load(std::filesystem::path(options_.scripts) / "titles.tsv", &titleProblems);
@@ -231,6 +234,8 @@ private:
         if (screen) screens_->draw(*screen);
         const double painted = msSince(start);
         window_.present();
+        // What came into view is on screen from now: its settle time runs from here.
+        session_->drawn(static_cast<app::Ms>(SDL_GetTicks64()));
         return painted;
     }
 
@@ -303,12 +308,12 @@ private:
 
     // A touch or a click, down or up, in logical units. --verbose times it to the frame
     // it brings, if it brings one.
-    void touch(double x, double y, bool down) {
+    void touch(double x, double y, bool down, Uint32 timestamp) {
         Engine& engine = setup_.engine();
         const std::uint64_t engineBefore = engine.revision(), sessionBefore = session_->revision();
         const TapMark mark = markTap();
         if (down) {
-            session_->touchDown(x, y);
+            session_->touchDown(x, y, eventTime(timestamp));
         } else {
             session_->touchUp(x, y);
         }
@@ -316,11 +321,19 @@ private:
         if (session_->wantsText()) placeTextInput();
     }
 
+    // An event's time on SDL_GetTicks64's clock; the event holds the low 32 bits of it.
+    static app::Ms eventTime(Uint32 timestamp) {
+        const Uint64 now = SDL_GetTicks64();
+        Uint64 at = (now & ~Uint64{0xffffffff}) | timestamp;
+        if (at > now) at -= Uint64{1} << 32;  // the low bits wrapped since the event
+        return static_cast<app::Ms>(at);
+    }
+
     // A key that acts as a tap, timed as one.
-    void pressKey(app::Key key) {
+    void pressKey(app::Key key, Uint32 timestamp) {
         const std::uint64_t engineBefore = setup_.engine().revision(), sessionBefore = session_->revision();
         const TapMark mark = markTap();
-        session_->press(key);
+        session_->press(key, eventTime(timestamp));
         if (setup_.engine().revision() != engineBefore || session_->revision() != sessionBefore) keepTap(mark);
     }
 
@@ -354,7 +367,22 @@ private:
                 if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return true;
                 double x = 0, y = 0;
                 window_.letterbox().toLogical(e.button.x, e.button.y, x, y);
-                touch(x, y, e.type == SDL_MOUSEBUTTONDOWN);
+                touch(x, y, e.type == SDL_MOUSEBUTTONDOWN, e.button.timestamp);
+                return true;
+            }
+            case SDL_MOUSEMOTION: {
+                if (!(e.motion.state & SDL_BUTTON_LMASK) || e.motion.which == SDL_TOUCH_MOUSEID) return true;
+                double x = 0, y = 0;
+                window_.letterbox().toLogical(e.motion.x, e.motion.y, x, y);
+                session_->touchMove(x, y);
+                return true;
+            }
+            case SDL_FINGERMOTION: {
+                int ow = 0, oh = 0;
+                window_.outputSize(ow, oh);
+                double x = 0, y = 0;
+                window_.letterbox().fractionToLogical(e.tfinger.x, e.tfinger.y, ow, oh, x, y);
+                session_->touchMove(x, y);
                 return true;
             }
             case SDL_FINGERDOWN:
@@ -363,7 +391,7 @@ private:
                 window_.outputSize(ow, oh);
                 double x = 0, y = 0;
                 window_.letterbox().fractionToLogical(e.tfinger.x, e.tfinger.y, ow, oh, x, y);
-                touch(x, y, e.type == SDL_FINGERDOWN);
+                touch(x, y, e.type == SDL_FINGERDOWN, e.tfinger.timestamp);
                 return true;
             }
             case SDL_TEXTINPUT:
@@ -376,11 +404,11 @@ private:
                 }
                 const bool typing = session_->wantsText();
                 switch (e.key.keysym.sym) {
-                    case SDLK_ESCAPE: pressKey(app::Key::Back); break;
+                    case SDLK_ESCAPE: pressKey(app::Key::Back, e.key.timestamp); break;
                     case SDLK_RETURN:
-                    case SDLK_KP_ENTER: pressKey(app::Key::Confirm); break;
+                    case SDLK_KP_ENTER: pressKey(app::Key::Confirm, e.key.timestamp); break;
                     case SDLK_SPACE:
-                        if (!typing) pressKey(app::Key::Advance);
+                        if (!typing) pressKey(app::Key::Advance, e.key.timestamp);
                         break;
                     case SDLK_BACKSPACE: session_->press(app::Key::Erase); break;
                     case SDLK_LEFT: session_->press(app::Key::Left); break;

@@ -74,7 +74,7 @@ void ScreenPainter::draw(const app::Screen& screen) {
     for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
         drawButton(screen.buttons[i], static_cast<int>(i) == screen.pressed);
     }
-    if (screen.menuButton) drawMenuMark();
+    if (screen.menuButton) drawMenuMark(app::menuButtonRect(&screen));
 }
 
 void ScreenPainter::drawButton(const app::Button& b, bool pressed) {
@@ -121,8 +121,7 @@ void ScreenPainter::drawField(const app::TextField& f) {
     }
 }
 
-void ScreenPainter::drawMenuMark() {
-    const Rect& r = app::kMenuButton;
+void ScreenPainter::drawMenuMark(const Rect& r) {
     fillRoundedRect(renderer_, r, 16, Colour{16, 20, 40, 170});
     strokeRoundedRect(renderer_, r, 16, 2, kGold.withAlpha(180));
     for (int i = 0; i < 3; ++i) fillRoundedRect(renderer_, Rect{r.x + 16, r.y + 19 + i * 12, r.w - 32, 4}, 2, kInk);

@@ -743,6 +743,17 @@ TEST_F(SessionTest, AButtonActsWhenTheTouchEndsOnIt) {
     EXPECT_TRUE(showing(ScreenKind::Start));
     EXPECT_EQ(session().screen()->pressed, -1);
 
+    // Lit only while the finger is on it; back on it, the release still acts.
+    session().touchDown(x, y);
+    const int held = session().screen()->pressed;
+    session().touchMove(x, y + start.rect.h);
+    EXPECT_EQ(session().screen()->pressed, -1);
+    session().touchMove(x, y);
+    EXPECT_EQ(session().screen()->pressed, held);
+    session().touchMove(x, y + start.rect.h);
+    session().touchUp(x, y + start.rect.h);
+    EXPECT_TRUE(showing(ScreenKind::Start));
+
     session().touchDown(x, y);
     session().touchUp(x + 10, y);
     ASSERT_TRUE(showing(ScreenKind::EpisodeList));
@@ -843,9 +854,12 @@ TEST_F(TouchTimeTest, TheSecondHalfOfADoubleTapNeverAnswersTheQuestionItBrings) 
         ASSERT_TRUE(showing(ScreenKind::Confirm));
         EXPECT_TRUE(session().save().route.empty());
         EXPECT_EQ(session().save().position, c.saved);
-        // A double click's spacing up to the settle time is swallowed too.
-        tapAt(midX(r), midY(r), t + kSettleMs - 1);
+        // A tap on its way as the question came (it came with the first tap), even one
+        // on はい, is swallowed too.
+        const Rect yes = rectOf("はい");
+        tapAt(midX(yes), midY(yes), t + kSettleMs - 1);
         ASSERT_TRUE(showing(ScreenKind::Confirm));
+        EXPECT_EQ(session().save().position, c.saved);
         // A touch after the settle time answers it.
         tapButton("いいえ");
         EXPECT_FALSE(showing(ScreenKind::Confirm));
