@@ -139,4 +139,18 @@ std::vector<std::string> errorLines(const std::string& address, const std::strin
     return lines;
 }
 
+Screen missingScriptsScreen(const std::vector<std::string>& looked, const std::string& logPlace) {
+    Screen s;
+    s.kind = ScreenKind::Notice;
+    s.title = "物語のデータがありません";
+    s.lines.push_back("物語のデータ（scripts フォルダ）が見つからないため、読み始められません。");
+    for (const auto& place : looked) s.lines.push_back("探した場所：" + place);
+    if (!logPlace.empty()) s.lines.push_back("くわしい内容は記録（" + logPlace + "）に残しました。");
+    s.lines.push_back("OKで閉じます。");
+    s.buttons.push_back(makeButton(columnRects(1, 1000, 400)[0], "OK", 0));
+    s.confirmAction = 0;
+    s.backAction = 0;
+    return s;
+}
+
 }  // namespace story::app

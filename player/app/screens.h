@@ -96,4 +96,9 @@ std::string finalEnding(int chapter);
 std::vector<std::string> errorLines(const std::string& address, const std::string& detail,
                                     const std::string& logPlace = {});
 
+// The screen shown when the reader finds no label scripts: it opens a window all the
+// same, since a reader started from a desktop menu sees no terminal. `looked` are the
+// folders it looked in.
+Screen missingScriptsScreen(const std::vector<std::string>& looked, const std::string& logPlace = {});
+
 }  // namespace story::app

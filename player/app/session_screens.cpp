@@ -166,7 +166,7 @@ void ReaderSession::showMenu() {
     s.buttons.push_back(makeButton(rects[0], "つづきを読む", 0));
     s.buttons.push_back(makeButton(rects[1], "エピソード一覧", 1));
     s.buttons.push_back(makeButton(rects[2], "名前を変える", 2));
-    s.buttons.push_back(makeButton(rects[3], "タイトルへ戻る", 3));
+    s.buttons.push_back(makeButton(rects[3], "タイトルへもどる", 3));
     s.backAction = 0;
     show(std::move(s), {
         [this] {

@@ -46,16 +46,105 @@ constexpr std::size_t kPictureBudget = 4u * kStageWidth * kStageHeight * 4;
 void logLine(const std::string& text) { SDL_Log("%s", text.c_str()); }
 
 // The folder in the working directory, else the one beside the build folder
-// (the executable sits at the root of the build folder).
-std::string defaultFolder(const char* name) {
+// (the executable sits at the root of the build folder). `looked` gets the places
+// tried, for the reader to be told where it looked when neither holds it.
+std::string defaultFolder(const char* name, std::vector<std::string>* looked = nullptr) {
     std::error_code ec;
+    if (looked) looked->push_back(std::filesystem::absolute(name, ec).lexically_normal().string());
     if (std::filesystem::is_directory(name, ec)) return name;
     if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / ".." / name;
+        std::filesystem::path beside = (std::filesystem::path(base) / ".." / name).lexically_normal();
         SDL_free(base);
+        if (looked && looked->back() != beside.string()) looked->push_back(beside.string());
         if (std::filesystem::is_directory(beside, ec)) return std::filesystem::weakly_canonical(beside, ec).string();
     }
     return name;
+}
+
+// The record of this run: what SDL_Log says goes to stderr and to a file in the data
+// folder, which a reader started from a desktop menu can find (the error screens name it).
+std::FILE* gLogFile = nullptr;
+
+void logToBoth(void*, int, SDL_LogPriority, const char* message) {
+    std::fprintf(stderr, "storyplayer: %s\n", message);
+    if (gLogFile) {
+        std::fprintf(gLogFile, "%s\n", message);
+        std::fflush(gLogFile);
+    }
+}
+
+// Returns where the record is kept; empty when it could not be opened.
+std::string openLogFile(const std::string& dataFolder) {
+    if (dataFolder.empty()) return {};
+    const std::string path = dataFolder + "storyplayer.log";
+    gLogFile = std::fopen(path.c_str(), "w");  // the last run's record only: it stays small
+    if (!gLogFile) return {};
+    SDL_LogSetOutputFunction(logToBoth, nullptr);
+    return path;
+}
+
+void closeLogFile() {
+    if (!gLogFile) return;
+    SDL_LogSetOutputFunction(nullptr, nullptr);
+    std::fclose(gLogFile);
+    gLogFile = nullptr;
+}
+
+// One of the player's own screens alone in the window, until its OK (or Escape, Enter,
+// or closing the window). False when no window or no font could be had to show it.
+bool showAlone(const app::Screen& screen, const app::ReaderOptions& options) {
+    ReaderWindow window;
+    if (!window.open(options.fullscreen)) return false;
+    FontFace face;
+    if (!options.font.empty()) {
+        face.file = options.font;
+    } else if (auto found = findJapaneseFont()) {
+        face = *found;
+    } else {
+        return false;
+    }
+    TextRenderer text(window.canvas(), face);
+    if (!text.ok()) return false;
+    ScreenPainter painter(window.canvas(), text);
+    app::Screen shown = screen;
+    bool redraw = true;
+    int held = -1;
+    for (;;) {
+        if (redraw) {
+            painter.draw(shown);
+            window.present();
+            redraw = false;
+        }
+        SDL_Event e;
+        if (!SDL_WaitEvent(&e)) return true;
+        double x = 0, y = 0;
+        switch (e.type) {
+            case SDL_QUIT: return true;
+            case SDL_WINDOWEVENT: redraw = true; break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_RETURN ||
+                    e.key.keysym.sym == SDLK_KP_ENTER) {
+                    return true;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                window.letterbox().toLogical(e.button.x, e.button.y, x, y);
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    held = app::buttonAt(shown, x, y);
+                    shown.pressed = held;
+                    redraw = true;
+                } else {
+                    const bool acts = held >= 0 && app::buttonAt(shown, x, y) == held;
+                    held = shown.pressed = -1;
+                    redraw = true;
+                    if (acts) return true;
+                }
+                break;
+            default: break;
+        }
+    }
 }
 
 std::string prefFolder() {
@@ -69,8 +158,8 @@ std::string prefFolder() {
 class Reader {
 public:
     // `dataFolder` empty: no place for a save, so none is kept.
-    Reader(const app::ReaderOptions& options, const std::string& dataFolder)
-        : options_(options), setup_(options.scripts), voice_(options.assets),
+    Reader(const app::ReaderOptions& options, const std::string& dataFolder, std::string logPlace)
+        : logPlace_(std::move(logPlace)), options_(options), setup_(options.scripts), voice_(options.assets),
           store_(std::filesystem::path(dataFolder) / "save.json"), haveStore_(!dataFolder.empty()) {}
 
     int run() {
@@ -101,6 +190,7 @@ public:
         hooks.voice = &voice_;
         hooks.hasGlyph = [this](char32_t c) { return text_->hasGlyph(c); };
         hooks.log = logLine;
+        hooks.logPlace = logPlace_;
         hooks.fieldTextWidth = [this](const std::string& text) { return text_->width(text, 36); };
         // The events' own times are on SDL's clock: a touch is timed when it happened,
         // not when the loop came to it.
@@ -426,6 +516,7 @@ private:
         }
     }
 
+    std::string logPlace_;
     app::ReaderOptions options_;
     StorySetup setup_;
     VoicePlayer voice_;
@@ -482,14 +573,19 @@ int runReader(int argc, char** argv) {
         options.surname = app::trimName(*options.surname);
         options.givenName = app::trimName(*options.givenName);
     }
-    if (options.scripts.empty()) options.scripts = defaultFolder("scripts");
+    std::vector<std::string> looked;
+    if (options.scripts.empty()) {
+        options.scripts = defaultFolder("scripts", &looked);
+    } else {
+        std::error_code ec;
+        looked.push_back(std::filesystem::absolute(options.scripts, ec).lexically_normal().string());
+    }
     if (options.assets.empty()) options.assets = defaultFolder("assets");
     std::error_code ec;
-    if (!std::filesystem::is_directory(options.scripts, ec)) {
-        std::cerr << "storyplayer: no script folder at " << options.scripts << "\n";
-        return 2;
-    }
+    const bool haveScripts = std::filesystem::is_directory(options.scripts, ec);
+    if (!haveScripts) std::cerr << "storyplayer: no script folder at " << options.scripts << "\n";
     if (data.empty()) std::cerr << "storyplayer: no data folder for the save: " << SDL_GetError() << "\n";
+    const std::string logPlace = openLogFile(data);
 
     // Touches come as touches; SDL's mouse copies of them would tap twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -506,12 +602,18 @@ int runReader(int argc, char** argv) {
 #endif
     if (options.verbose) SDL_LogSetAllPriority(SDL_LOG_PRIORITY_INFO);
     int status = 0;
-    {
-        Reader reader(options, data);
+    if (!haveScripts) {
+        for (const auto& place : looked) SDL_Log("no script folder at %s", place.c_str());
+        // Said in the window too: a reader started from a desktop menu sees no terminal.
+        showAlone(app::missingScriptsScreen(looked, logPlace), options);
+        status = 2;
+    } else {
+        Reader reader(options, data, logPlace);
         status = reader.run();
     }
     IMG_Quit();
     SDL_Quit();
+    closeLogFile();
     return status;
 }
 

@@ -526,7 +526,7 @@ TEST_F(PlaceTest, AnEpisodeOfTheStoryStartedMidPreviewDropsTheKeptPlace) {
     begin("flow", named(kInStory));
     tapButtons({"エピソードを選ぶ", "予告編", "外伝3001の予告"});
     openMenu();
-    tapButton("タイトルへ戻る");
+    tapButton("タイトルへもどる");
     ASSERT_TRUE(showing(ScreenKind::Start));
     EXPECT_EQ(find("つづきから読む")->note, describeEpisode(EpisodeId{"prologue", "side3001", 1, 1}));
 
@@ -725,7 +725,7 @@ TEST_F(SessionTest, BackFromTheListOpenedInTheStoryReturnsToTheStoryAsItWas) {
     EXPECT_EQ(engine().position().label, 3);
 
     openMenu();
-    tapButton("タイトルへ戻る");
+    tapButton("タイトルへもどる");
     EXPECT_TRUE(showing(ScreenKind::Start));
     tapButton("つづきから読む");
     EXPECT_EQ(engine().position().label, 3);
