@@ -95,15 +95,7 @@ void closeLogFile() {
 bool showAlone(const app::Screen& screen, const app::ReaderOptions& options) {
     ReaderWindow window;
     if (!window.open(options.fullscreen)) return false;
-    FontFace face;
-    if (!options.font.empty()) {
-        face.file = options.font;
-    } else if (auto found = findJapaneseFont()) {
-        face = *found;
-    } else {
-        return false;
-    }
-    TextRenderer text(window.canvas(), face);
+    TextRenderer text(window.canvas(), readerFonts(options.font));
     if (!text.ok()) return false;
     ScreenPainter painter(window.canvas(), text);
     app::Screen shown = screen;
@@ -167,16 +159,15 @@ public:
             std::cerr << "storyplayer: cannot open the window: " << SDL_GetError() << "\n";
             return 1;
         }
-        FontFace face;
-        if (!options_.font.empty()) {
-            face.file = options_.font;
-        } else if (auto found = findJapaneseFont()) {
-            face = *found;
-        } else {
+        const std::vector<FontFace> faces = readerFonts(options_.font);
+        if (faces.empty()) {
             std::cerr << "storyplayer: no Japanese font found; install fonts-noto-cjk or pass --font FILE\n";
             return 1;
         }
-        text_ = std::make_unique<TextRenderer>(window_.canvas(), face);
+        if (options_.verbose) {
+            for (const auto& face : faces) SDL_Log("font %s (face %ld)", face.file.c_str(), face.index);
+        }
+        text_ = std::make_unique<TextRenderer>(window_.canvas(), faces);
         if (!text_->ok()) {
             std::cerr << "storyplayer: " << text_->problem() << "\n";
             return 1;
