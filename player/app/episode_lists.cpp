@@ -128,7 +128,11 @@ std::string ReaderSession::titleOfSeries(const std::string& route, const std::st
 
 std::string ReaderSession::describeWithTitle(const EpisodeId& episode) const {
     const std::string title = episodeTitle(episode);
-    return describeEpisode(episode) + (title.empty() ? "" : "「" + title + "」");
+    const std::string described = describeEpisode(episode);
+    // A preview's own title ("予告『眠れない夜』") names again what the series' title says.
+    const std::string series = episode.series == "main" ? "" : titleOfSeries(episode.route, episode.series);
+    if (title.empty() || (!series.empty() && title.find(series) != std::string::npos)) return described;
+    return described + "「" + title + "」";
 }
 
 bool ReaderSession::isWritten(const EpisodeId& episode) const { return !hooks_.written || hooks_.written(episode); }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "story_setup.h"
 
@@ -38,7 +39,11 @@ protected:
 
     // A session over a fixture folder, its save in the test's own folder.
     void begin(const std::string& fixture, LoadedSave loaded = {}, std::optional<EpisodeId> straight = std::nullopt) {
-        setup_ = std::make_unique<StorySetup>(kFixtures + "/" + fixture);
+        beginIn(kFixtures + "/" + fixture, std::move(loaded), straight);
+    }
+    // A session over the script folder at `folder`.
+    void beginIn(const std::string& folder, LoadedSave loaded = {}, std::optional<EpisodeId> straight = std::nullopt) {
+        setup_ = std::make_unique<StorySetup>(folder);
         ReaderSession::Hooks hooks;
         hooks.voice = &voice_;
         hooks.log = [this](const std::string& line) { log_.push_back(line); };
@@ -549,6 +554,110 @@ TEST_F(PlaceTest, AKeptPlaceBesideAPlaceInTheStoryIsLeftOverAndNeverWins) {
     tapButton("エピソードを選ぶ");
     readPreviewToItsEnd();
     EXPECT_EQ(bookmark(), kReadOn);
+}
+
+TEST_F(PlaceTest, ALabelThatCannotBeShownInASideStoryLeavesTheWayBackToTheKeptPlace) {
+    // The flow fixture with the side story's only label broken.
+    const fs::path folder = dir_ / "scripts";
+    fs::copy(kFixtures + "/flow", folder, fs::copy_options::recursive);
+    {
+        std::ofstream broken(folder / "kalvorn/side3002/1/1/tolvane_story_1label1.lua", std::ios::trunc);
+        broken << "function story_3310200010001( -- cut short\n";
+    }
+    const LabelAddress inSide{EpisodeId{"kalvorn", "side3002", 1, 1}, 1, 1};
+    struct Case {
+        const char* what;
+        LabelAddress position;
+        std::optional<LabelAddress> returnTo;
+        std::vector<std::string> path;
+    };
+    const Case cases[] = {
+        {"picked from the list", kInStory, std::nullopt, {"エピソードを選ぶ", "カルヴォルンの物語", "外伝3002"}},
+        {"read on with つづきから読む", inSide, kInStory, {"つづきから読む"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadedSave loaded = named(c.position);
+        loaded.data.returnTo = c.returnTo;
+        beginIn(folder.string(), loaded);
+        tapButtons(c.path);
+        ASSERT_TRUE(showing(ScreenKind::Notice));
+        EXPECT_EQ(session().screen()->title, "読み込みエラー");
+        // The kept place is the bookmark again, and the notice says OK leads there.
+        EXPECT_EQ(bookmark(), kInStory);
+        EXPECT_NE(session().screen()->lines.back().find(describeEpisode(kInStory.episode)), std::string::npos)
+            << session().screen()->lines.back();
+        tapButton("OK");
+        EXPECT_EQ(session().screen(), nullptr);
+        EXPECT_EQ(engine().position(), kInStory);
+        // つづきから読む after a restart reads on there too, not into the broken label.
+        beginIn(folder.string(), store_->load());
+        EXPECT_EQ(find("つづきから読む")->note, describeEpisode(kInStory.episode));
+        tapButton("つづきから読む");
+        EXPECT_EQ(session().screen(), nullptr);
+        EXPECT_EQ(engine().position(), kInStory);
+    }
+}
+
+TEST_F(PlaceTest, WhileASideStoryIsReadTheListLeadsBackToTheKeptPlace) {
+    begin("flow", named(kInStory));
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "外伝3002"});
+    ASSERT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "side3002", 1, 1}));
+    openMenu();
+    tapButtons({"エピソード一覧", "カルヴォルンの物語"});
+    // The list marks the kept place, not the side story in view.
+    EXPECT_EQ(find("本編 第1章")->badge, "しおり");
+    tapButton("本編 第1章");
+    EXPECT_EQ(find("第3話")->badge, "しおり");
+    // Picked, it reads on from the kept place, unasked; it does not start the episode over.
+    tapButton("第3話");
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position(), kInStory);
+    EXPECT_EQ(bookmark(), kInStory);
+
+    // A series read to its end names it, and OK reads on in the story.
+    openMenu();
+    tapButtons({"エピソード一覧", "カルヴォルンの物語", "外伝3002"});
+    tapStory();
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->lines.at(0), "カルヴォルン 外伝3002「" + seriesTitle("side3002") + "」を読み終えました。");
+    EXPECT_EQ(session().screen()->lines.at(1), "しおりを元の場所に戻しました。");
+    tapButton("OK");
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position(), kInStory);
+}
+
+TEST_F(SessionTest, EveryEntryNamesWhatItHoldsOnce) {
+    // Every side story of every route carries its title in the list, 3009 and 3010 too.
+    begin("flow", named());
+    tapButton("エピソードを選ぶ");
+    for (int n = 1; n <= 4; ++n) {
+        const std::string route = routeForCharacter(n);
+        tapButton(leadName(route) + "の物語");
+        for (const auto& series : seriesOfRoute(route)) {
+            if (series == "main") continue;
+            const Button* b = find(seriesName(series));
+            ASSERT_NE(b, nullptr) << route << " " << series;
+            EXPECT_FALSE(seriesTitle(series).empty()) << series;
+            EXPECT_EQ(b->note.rfind(seriesTitle(series), 0), 0u) << route << " " << series << ": " << b->note;
+        }
+        tapButton("もどる");
+    }
+
+    // A preview's own title repeats the series' title: the start screen names it once.
+    titles_.read("prologue/side3001/1/1\t予告『眠れない夜』\nkalvorn/main/1/3\t迷う道\n");
+    struct Case {
+        LabelAddress at;
+        std::string note;
+    };
+    const Case cases[] = {
+        {LabelAddress{EpisodeId{"prologue", "side3001", 1, 1}, 1, 1}, "予告編 外伝3001「眠れない夜」"},
+        {LabelAddress{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1}, "カルヴォルン 本編 第1章 第3話「迷う道」"},
+    };
+    for (const Case& c : cases) {
+        begin("flow", named(c.at));
+        EXPECT_EQ(find("つづきから読む")->note, c.note);
+    }
 }
 
 // ---- The bookmark is not moved without asking --------------------------------------
