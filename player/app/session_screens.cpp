@@ -42,6 +42,9 @@ void ReaderSession::showStart(const std::string& message, bool problem) {
     s.message = message;
     s.messageIsProblem = problem;
     auto rects = columnRects(3, 640, 560, 112);
+    // つづきから読む has room for its note on two lines: an episode's place and title.
+    rects[1].h = 150;
+    rects[2].y += rects[1].h - rects[0].h;
     s.buttons.push_back(makeButton(rects[0], "はじめから読む", 0));
     // With nothing to resume, the note says why: nothing begun yet, or all read to its end.
     Button resumeButton = makeButton(rects[1], "つづきから読む", 1,
