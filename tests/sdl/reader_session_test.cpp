@@ -660,6 +660,80 @@ TEST_F(SessionTest, EveryEntryNamesWhatItHoldsOnce) {
     }
 }
 
+// One wording on every screen: full-width 「：」, もどる for every way back, a question
+// with its 「？」, a message with its 「。」.
+TEST_F(SessionTest, TheScreensSpeakOneWording) {
+    const LabelAddress inStory{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
+    std::vector<std::string> seen;
+    auto look = [&](const char* where) {
+        const Screen* s = session().screen();
+        ASSERT_NE(s, nullptr) << where;
+        std::vector<std::string> texts{s->title, s->message};
+        texts.insert(texts.end(), s->lines.begin(), s->lines.end());
+        for (const auto& b : s->buttons) {
+            texts.push_back(b.caption);
+            texts.push_back(b.note);
+            EXPECT_EQ(b.caption.find("戻る"), std::string::npos) << where << ": " << b.caption;
+        }
+        for (const auto& text : texts) {
+            if (text.empty()) continue;
+            EXPECT_EQ(text.find(": "), std::string::npos) << where << ": " << text;
+            const std::string end = "か";
+            EXPECT_FALSE(text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0)
+                << where << ": a question without ？: " << text;
+        }
+    };
+    struct Case {
+        const char* where;
+        LabelAddress saved;
+        std::vector<std::string> path;
+    };
+    const Case cases[] = {
+        {"the start screen", inStory, {}},
+        {"the bookmark question", inStory, {"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第4話"}},
+        {"the finale's version", inStory, {"エピソードを選ぶ", "カルヴォルンの物語", "本編 第4章", "次へ", "次へ", "第29話"}},
+        {"the route pick", LabelAddress{EpisodeId{"prologue", "main", 1, 1}, 19, 1}, {"つづきから読む", "story"}},
+        {"the route's confirmation", LabelAddress{EpisodeId{"prologue", "main", 1, 1}, 19, 1},
+         {"つづきから読む", "story", leadName("orlavin")}},
+        {"the story's menu", inStory, {"つづきから読む", "menu"}},
+        {"the error screen", LabelAddress{EpisodeId{"kalvorn", "main", 1, 2}, 1, 1}, {"つづきから読む", "story"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        begin("flow", named(c.saved));
+        for (const auto& step : c.path) {
+            if (step == "story") {
+                tapStory();
+            } else if (step == "menu") {
+                openMenu();
+            } else {
+                tapButton(step);
+            }
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        look(c.where);
+    }
+
+    // The name screen and each of its refusals.
+    begin("stage");
+    tapButton("はじめから読む");
+    look("the name screen");
+    std::vector<std::string> refusals;
+    tapButton("決定");  // both empty
+    refusals.push_back(session().screen()->message);
+    session().type("ｶﾙｳﾞｫﾙﾝ");  // half-width katakana counts full: past the room
+    refusals.push_back(session().screen()->message);
+    session().type("\t");
+    refusals.push_back(session().screen()->message);
+    for (const auto& refusal : refusals) {
+        ASSERT_FALSE(refusal.empty());
+        EXPECT_EQ(refusal.substr(refusal.size() - std::string("。").size()), "。") << refusal;
+    }
+    // The message says the rule the field keeps: four, not eight, of these.
+    EXPECT_EQ(session().screen()->fields[0].value, "ｶﾙｳﾞ");
+    EXPECT_NE(refusals[1].find("4文字"), std::string::npos) << refusals[1];
+}
+
 // ---- The bookmark is not moved without asking --------------------------------------
 
 TEST_F(SessionTest, StartingAnotherEpisodeAsksBeforeTheBookmarkMoves) {
