@@ -233,6 +233,47 @@ TEST_F(SessionTest, ADecisionOfStoryOrderIsTheReadersOwnScreenAndIsSaved) {
     EXPECT_EQ(session().screen()->kind, ScreenKind::EpisodeList);
 }
 
+TEST_F(SessionTest, ADecisionOverTheStoryHasTheStorysMenu) {
+    struct Case {
+        const char* what;
+        bool byKey;        // Escape, else the ☰ button
+        bool tapBeside;    // closed by a tap beside the panel, else つづきを読む
+    };
+    const Case cases[] = {
+        {"Escape, then つづきを読む", true, false},
+        {"☰, then a tap beside the panel", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin("flow", named(), EpisodeId{"kalvorn", "main", 6, 28});
+        settleEffects();
+        tapStory();
+        settleEffects();
+        ASSERT_TRUE(showing(ScreenKind::Decision));
+        EXPECT_TRUE(session().screen()->menuButton);
+        if (c.byKey) {
+            session().press(Key::Back);
+        } else {
+            const Rect r = menuButtonRect(session().screen());
+            session().tap(r.x + r.w / 2, r.y + r.h / 2);
+        }
+        ASSERT_TRUE(showing(ScreenKind::Menu));
+        EXPECT_TRUE(session().screen()->overStory);
+        if (c.tapBeside) {
+            const Rect panel = session().screen()->panel;
+            session().tap(panel.x + panel.w / 2, panel.y + panel.h + 60);
+        } else {
+            tapButton("つづきを読む");
+        }
+        // The question is asked again, still unanswered.
+        ASSERT_TRUE(showing(ScreenKind::Decision));
+        EXPECT_EQ(engine().flowState(), FlowState::AwaitingDecision);
+        EXPECT_EQ(session().save().decisions.count("final:kalvorn"), 0u);
+        tapButton(finalChapterCaption(7));
+        EXPECT_EQ(session().save().decisions.at("final:kalvorn"), "7");
+    }
+}
+
 TEST_F(SessionTest, TheRoutePickFollowsThePrologueAndKeepsTheLead) {
     const LabelAddress lastPart{EpisodeId{"prologue", "main", 1, 1}, 19, 1};
     begin("flow", named(lastPart));
