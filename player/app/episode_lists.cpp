@@ -2,6 +2,8 @@
 // side stories in story order. Every episode can be opened. Each entry says what it
 // holds: read ones carry 既読, the one the bookmark stands in しおり, a chapter how
 // many of its episodes are read, and an episode not written yet is drawn apart.
+#include <algorithm>
+
 #include "app/reader_session.h"
 #include "core/story_order.h"
 
@@ -11,13 +13,16 @@ namespace {
 
 constexpr const char* kRead = "既読";
 constexpr const char* kBookmark = "しおり";
+// A chapter's episodes on one page of the list: seven rows of two.
+constexpr int kEpisodesPerPage = 14;
 
 }  // namespace
 
 // Marks an episode's button by what the save holds and whether it is written.
-static void markEpisode(Button& b, const EpisodeId& e, const SaveData& data, bool written) {
+static void markEpisode(Button& b, const EpisodeId& e, const SaveData& data,
+                        const std::optional<LabelAddress>& mark, bool written) {
     b.highlighted = data.read.count(e.toString()) > 0;
-    if (data.position && data.position->episode == e) {
+    if (mark && mark->episode == e) {
         b.badge = kBookmark;
     } else if (b.highlighted) {
         b.badge = kRead;
@@ -33,7 +38,7 @@ void ReaderSession::showEpisodeRoot() {
     std::vector<Action> actions;
     const EpisodeId prologue{"prologue", "main", 1, 1};
     Button first = makeButton(rects[0], "プロローグ", 0);
-    markEpisode(first, prologue, data_, isWritten(prologue));
+    markEpisode(first, prologue, data_, bookmark(), isWritten(prologue));
     s.buttons.push_back(first);
     actions.push_back([this, prologue] { chooseEpisode(prologue); });
     s.buttons.push_back(makeButton(rects[1], "予告編", 1));
@@ -72,7 +77,7 @@ void ReaderSession::showPreviews() {
         const EpisodeId e{"prologue", series[i], 1, 1};
         Button b = makeButton(rects[i], seriesName(series[i]) + "の予告", static_cast<int>(i),
                               titleOfSeries("prologue", series[i]));
-        markEpisode(b, e, data_, isWritten(e));
+        markEpisode(b, e, data_, bookmark(), isWritten(e));
         s.buttons.push_back(b);
         actions.push_back([this, e] { chooseEpisode(e); });
     }
@@ -89,6 +94,18 @@ std::string ReaderSession::chapterReadNote(const EpisodeId& chapter) const {
     int read = 0;
     for (int n = 1; n <= count; ++n) {
         read += data_.read.count(EpisodeId{chapter.route, chapter.series, chapter.chapter, n}.toString()) > 0 ? 1 : 0;
+    }
+    return std::string(kRead) + " " + std::to_string(read) + "/" + std::to_string(count);
+}
+
+// "既読 3/17": how many of a three-chapter side story's episodes are read, both endings counted.
+std::string ReaderSession::seriesReadNote(const std::string& route, const std::string& series) const {
+    int read = 0, count = 0;
+    for (int chapter = 1; chapter <= chaptersInSeries(route, series); ++chapter) {
+        for (int n = 1; n <= episodesInChapter(route, series, chapter); ++n) {
+            ++count;
+            read += data_.read.count(EpisodeId{route, series, chapter, n}.toString()) > 0 ? 1 : 0;
+        }
     }
     return std::string(kRead) + " " + std::to_string(read) + "/" + std::to_string(count);
 }
@@ -111,7 +128,11 @@ std::string ReaderSession::titleOfSeries(const std::string& route, const std::st
 
 std::string ReaderSession::describeWithTitle(const EpisodeId& episode) const {
     const std::string title = episodeTitle(episode);
-    return describeEpisode(episode) + (title.empty() ? "" : "「" + title + "」");
+    const std::string described = describeEpisode(episode);
+    // A preview's own title ("予告『眠れない夜』") names again what the series' title says.
+    const std::string series = episode.series == "main" ? "" : titleOfSeries(episode.route, episode.series);
+    if (title.empty() || (!series.empty() && title.find(series) != std::string::npos)) return described;
+    return described + "「" + title + "」";
 }
 
 bool ReaderSession::isWritten(const EpisodeId& episode) const { return !hooks_.written || hooks_.written(episode); }
@@ -128,12 +149,12 @@ void ReaderSession::showRoute(const std::string& route) {
     for (int chapter = 1; chapter <= chaptersInSeries(route, "main"); ++chapter) {
         const EpisodeId first{route, "main", chapter, 1};
         std::string note = chapterReadNote(first);
-        if (chapter >= 7) note = "最終章・" + note;
+        if (chapter >= 7) note = finalEnding(chapter) + "・" + note;
         Button b = makeButton(rects[at++], "本編 第" + std::to_string(chapter) + "章", static_cast<int>(actions.size()),
                               note);
         b.unwritten = !chapterWritten(first);
-        if (data_.position && data_.position->episode.route == route && data_.position->episode.series == "main" &&
-            data_.position->episode.chapter == chapter) {
+        if (const auto& mark = bookmark();
+            mark && mark->episode.route == route && mark->episode.series == "main" && mark->episode.chapter == chapter) {
             b.badge = kBookmark;
         }
         s.buttons.push_back(b);
@@ -146,18 +167,19 @@ void ReaderSession::showRoute(const std::string& route) {
         const EpisodeId first{route, name, 1, 1};
         Button b = makeButton(rects[at++], seriesName(name), static_cast<int>(actions.size()), titleOfSeries(route, name));
         if (chaptersInSeries(route, name) > 1) {
-            b.note = b.note.empty() ? "全3章" : "全3章・" + b.note;
+            const std::string read = seriesReadNote(route, name);
+            b.note = b.note.empty() ? "全3章・" + read : b.note + "・" + read;
             bool any = false;
             for (int chapter = 1; chapter <= chaptersInSeries(route, name); ++chapter) {
                 any = any || chapterWritten(EpisodeId{route, name, chapter, 1});
             }
             b.unwritten = !any;
-            if (data_.position && data_.position->episode.route == route && data_.position->episode.series == name) {
+            if (const auto& mark = bookmark(); mark && mark->episode.route == route && mark->episode.series == name) {
                 b.badge = kBookmark;
             }
             actions.push_back([this, route, name] { showSideChapters(route, name); });
         } else {
-            markEpisode(b, first, data_, isWritten(first));
+            markEpisode(b, first, data_, bookmark(), isWritten(first));
             actions.push_back([this, first] { chooseEpisode(first); });
         }
         s.buttons.push_back(b);
@@ -181,8 +203,8 @@ void ReaderSession::showSideChapters(const std::string& route, const std::string
         Button b = makeButton(rects[static_cast<std::size_t>(chapter - 1)], sideChapterCaption(series, chapter),
                               chapter - 1, chapterReadNote(first));
         b.unwritten = !chapterWritten(first);
-        if (data_.position && data_.position->episode.route == route && data_.position->episode.series == series &&
-            data_.position->episode.chapter == chapter) {
+        if (const auto& mark = bookmark(); mark && mark->episode.route == route && mark->episode.series == series &&
+                                           mark->episode.chapter == chapter) {
             b.badge = kBookmark;
         }
         s.buttons.push_back(b);
@@ -197,30 +219,52 @@ void ReaderSession::showSideChapters(const std::string& route, const std::string
     show(std::move(s), std::move(actions));
 }
 
-void ReaderSession::showChapter(const EpisodeId& first, Action back) {
+void ReaderSession::showChapter(const EpisodeId& first, Action back, int page) {
     Screen s;
     s.kind = ScreenKind::EpisodeList;
     EpisodeId chapter = first;
     chapter.episode = 1;
     s.title = leadName(first.route) + " " + seriesName(first.series) + " 第" + std::to_string(first.chapter) + "章";
     const int count = episodesInChapter(first.route, first.series, first.chapter);
-    auto rects = gridRects(count, 5, 270, 118, 100, 12);
+    const int pages = (count + kEpisodesPerPage - 1) / kEpisodesPerPage;
+    if (page < 0) {
+        // Opened from the list above: at the page the bookmark stands in, else the first.
+        const auto& mark = bookmark();
+        const bool here = mark && mark->episode.route == first.route && mark->episode.series == first.series &&
+                          mark->episode.chapter == first.chapter;
+        page = here ? (mark->episode.episode - 1) / kEpisodesPerPage : 0;
+    }
+    page = std::clamp(page, 0, std::max(pages - 1, 0));
+    const int from = page * kEpisodesPerPage + 1;
+    const int to = std::min(count, from + kEpisodesPerPage - 1);
+    // Two columns: a title of ten characters reads on one line at the note's size.
+    auto rects = gridRects(to - from + 1, 2, 250, 300, 96, 14);
     std::vector<Action> actions;
-    for (int n = 1; n <= count; ++n) {
+    for (int n = from; n <= to; ++n) {
         EpisodeId e = chapter;
         e.episode = n;
-        Button b = makeButton(rects[static_cast<std::size_t>(n - 1)], "第" + std::to_string(n) + "話", n - 1,
-                              isFinale(e) ? "二つの版" : episodeTitle(e));
-        markEpisode(b, e, data_, isWritten(e));
+        Button b = makeButton(rects[static_cast<std::size_t>(n - from)], "第" + std::to_string(n) + "話",
+                              static_cast<int>(actions.size()), isFinale(e) ? "二つの版" : episodeTitle(e));
+        markEpisode(b, e, data_, bookmark(), isWritten(e));
         if (b.unwritten) b.note = "準備中";
         s.buttons.push_back(b);
         actions.push_back([this, e] { chooseEpisode(e); });
     }
-    s.lines = {chapterReadNote(chapter) + "　しおり: 読みかけの話"};
-    s.buttons.push_back(makeButton(backButtonRect(), "もどる", count));
-    s.backAction = count;
+    std::string about = chapterReadNote(chapter) + "　しおり：読みかけの話";
+    if (pages > 1) about += "　" + std::to_string(from) + "〜" + std::to_string(to) + "話";
+    s.lines = {about};
+    if (page > 0) {
+        s.buttons.push_back(makeButton(Rect{40, 1130, 150, 88}, "前へ", static_cast<int>(actions.size())));
+        actions.push_back([this, first, back, page] { showChapter(first, back, page - 1); });
+    }
+    if (page + 1 < pages) {
+        s.buttons.push_back(makeButton(Rect{530, 1130, 150, 88}, "次へ", static_cast<int>(actions.size())));
+        actions.push_back([this, first, back, page] { showChapter(first, back, page + 1); });
+    }
+    s.buttons.push_back(makeButton(backButtonRect(), "もどる", static_cast<int>(actions.size())));
+    s.backAction = static_cast<int>(actions.size());
     actions.push_back(back);
-    currentList_ = [this, first, back] { showChapter(first, back); };
+    currentList_ = [this, first, back, page] { showChapter(first, back, page); };
     show(std::move(s), std::move(actions));
 }
 

@@ -27,17 +27,28 @@ bool latin(char32_t c) {
 bool hiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
 bool blank(char32_t c) { return c == U' ' || c == U'　'; }
 
-enum class Break { Never, Weak, Strong };
+// Best: before a bracket opens a title or a quote; Strong: after a blank, punctuation
+// or a particle; Weak: allowed.
+enum class Break { Never, Weak, Strong, Best };
 
-// May a line end between a and b?
-Break breakBetween(char32_t a, char32_t b) {
+// Kana that end a phrase: particles and the te-form. A run of kana that ends in one of
+// them may give way to the next word; one that ends otherwise is part of a word
+// (読み|終える, 贈り|物).
+bool endsPhrase(char32_t c) { return among(c, U"をはがにでとのへもやてね"); }
+
+// May a line end between chars[at - 1] and chars[at]?
+Break breakBetween(const std::vector<char32_t>& chars, std::size_t at) {
+    const char32_t a = chars[at - 1], b = chars[at];
     if (blank(b)) return Break::Never;  // the blank ends the line it closes
     if (closing(b) || opening(a)) return Break::Never;
     if (latin(a) && latin(b)) return Break::Never;
+    // A particle after a closing bracket keeps to it where it can: 「…」を.
+    if (among(a, U"」』）") && hiragana(b)) return Break::Weak;
+    if (opening(b)) return Break::Best;
     if (blank(a) || among(a, U"、。，．？！,.!?」』）")) return Break::Strong;
     // A particle or an ending keeps to the word before it.
     if (hiragana(b) && !hiragana(a)) return Break::Never;
-    if (hiragana(a) && !hiragana(b)) return Break::Strong;
+    if (hiragana(a) && !hiragana(b)) return endsPhrase(a) ? Break::Strong : Break::Weak;
     return Break::Weak;
 }
 
@@ -59,17 +70,21 @@ void breakParagraph(const std::vector<char32_t>& chars, double width, const Text
             out.push_back(piece(chars, start, chars.size()));
             return;
         }
-        // Where to break inside it: the last strong place that keeps the line at least
-        // half full, else the last allowed place, else where it must.
-        std::size_t strong = 0, weak = 0;
+        // Where to break inside it: the last place between phrases, else the last strong
+        // place, that keeps the line at least half full; else the last allowed place,
+        // else where it must.
+        std::size_t best = 0, strong = 0, weak = 0;
         for (std::size_t at = end; at > start; --at) {
-            const Break kind = breakBetween(chars[at - 1], chars[at]);
-            if (kind == Break::Strong && !strong) strong = at;
+            const Break kind = breakBetween(chars, at);
+            if (kind == Break::Best && !best) best = at;
+            if (kind >= Break::Strong && !strong) strong = at;
             if (kind != Break::Never && !weak) weak = at;
         }
         std::size_t cut = end;
         const double full = measure(piece(chars, start, end));
-        if (strong && measure(piece(chars, start, strong)) * 2 >= full) {
+        if (best && measure(piece(chars, start, best)) * 2 >= full) {
+            cut = best;
+        } else if (strong && measure(piece(chars, start, strong)) * 2 >= full) {
             cut = strong;
         } else if (weak) {
             cut = weak;

@@ -9,7 +9,7 @@ namespace {
 const char* fieldName(NameField field) { return field == NameField::Surname ? "姓" : "名"; }
 
 std::string tooLong(NameField field) {
-    return std::string(fieldName(field)) + "は全角4文字（半角8文字）までです";
+    return std::string(fieldName(field)) + "は4文字（半角の英数字と記号は8文字）までです。";
 }
 
 bool isBlank(char32_t c) { return isBlankCharacter(c); }
@@ -110,12 +110,12 @@ NameEdit insertIntoName(const std::string& current, std::size_t caret, const std
     edit.caret = caret;
     std::vector<char32_t> chars;
     if (!decodeUtf8(typed, chars)) {
-        edit.refusal = "入力された文字を読み取れませんでした";
+        edit.refusal = "入力された文字を読み取れませんでした。";
         return edit;
     }
     for (char32_t c : chars) {
         if (isRefusedCharacter(c) || (hasGlyph && !isBlank(c) && !hasGlyph(c))) {
-            if (edit.refusal.empty()) edit.refusal = "名前に使えない文字は入力できません";
+            if (edit.refusal.empty()) edit.refusal = "名前に使えない文字は入力できません。";
             continue;
         }
         std::vector<char32_t> next = value;
@@ -181,12 +181,12 @@ std::string trimName(const std::string& value) {
 
 std::string checkName(const std::string& value, NameField field, const GlyphCheck& hasGlyph) {
     std::vector<char32_t> chars;
-    if (!decodeUtf8(value, chars)) return std::string(fieldName(field)) + "に読み取れない文字があります";
+    if (!decodeUtf8(value, chars)) return std::string(fieldName(field)) + "に読み取れない文字があります。";
     const std::string trimmed = trimName(value);
-    if (trimmed.empty()) return std::string(fieldName(field)) + "を入力してください";
+    if (trimmed.empty()) return std::string(fieldName(field)) + "を入力してください。";
     for (char32_t c : chars) {
         if (isRefusedCharacter(c) || (hasGlyph && !isBlank(c) && !hasGlyph(c))) {
-            return std::string(fieldName(field)) + "に名前に使えない文字があります";
+            return std::string(fieldName(field)) + "に名前に使えない文字があります。";
         }
     }
     decodeUtf8(trimmed, chars);

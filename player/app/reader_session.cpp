@@ -50,16 +50,23 @@ void ReaderSession::persist() {
 }
 
 void ReaderSession::show(Screen screen, std::vector<Action> actions) {
+    // A screen that replaces the story came up under the reader's taps on it (a decision,
+    // a series' end); the menu comes only when asked for.
+    gate_.shown(now(), !screen_ && screen.kind != ScreenKind::Menu);
     screen_ = std::move(screen);
     actions_ = std::move(actions);
     menuHeld_ = false;
+    outsideHeld_ = false;
+    heldButton_ = -1;
     ++revision_;
 }
 
 void ReaderSession::showStory() {
+    gate_.shown(now(), false);
     screen_.reset();
     actions_.clear();
     menuHeld_ = false;
+    heldButton_ = -1;
     ++revision_;
 }
 
@@ -105,15 +112,20 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
 
 // ---- Input ------------------------------------------------------------------------
 
-void ReaderSession::touchDown(double x, double y) {
+void ReaderSession::touchDown(double x, double y, Ms at) {
+    // A touch held back does nothing now and nothing when it ends.
+    if (!admits(at)) return;
     if (!screen_ || screen_->menuButton) {
-        if (kMenuButton.contains(x, y)) {
+        if (menuButtonRect(screen()).contains(x, y)) {
             menuHeld_ = true;
             return;
         }
     }
     if (!screen_) {
+        const bool choosing = engine_.waitKind() == WaitKind::Pick;
         engine_.onTouchBegan(x, y);
+        // The touch that picked an option is no touch on the text the option brings.
+        if (choosing && !screen_ && engine_.waitKind() != WaitKind::Pick) gate_.shown(at, false);
         return;
     }
     if (int f = fieldAt(*screen_, x, y); f >= 0) {
@@ -123,8 +135,22 @@ void ReaderSession::touchDown(double x, double y) {
         return;
     }
     const int b = buttonAt(*screen_, x, y);
+    if (b < 0 && screen_->outsideAction >= 0 && !screen_->panel.contains(x, y)) {
+        outsideHeld_ = true;
+        return;
+    }
+    heldButton_ = b;
     if (b != screen_->pressed) {
         screen_->pressed = b;
+        ++revision_;
+    }
+}
+
+void ReaderSession::touchMove(double x, double y) {
+    if (!screen_ || heldButton_ < 0) return;
+    const int lit = buttonAt(*screen_, x, y) == heldButton_ ? heldButton_ : -1;
+    if (lit != screen_->pressed) {
+        screen_->pressed = lit;
         ++revision_;
     }
 }
@@ -132,11 +158,17 @@ void ReaderSession::touchDown(double x, double y) {
 void ReaderSession::touchUp(double x, double y) {
     if (menuHeld_) {
         menuHeld_ = false;
-        if (kMenuButton.contains(x, y)) openMenu();
+        if (menuButtonRect(screen()).contains(x, y)) openMenu();
         return;
     }
-    if (!screen_ || screen_->pressed < 0) return;
-    const int held = screen_->pressed;
+    if (outsideHeld_) {
+        outsideHeld_ = false;
+        if (screen_ && !screen_->panel.contains(x, y)) runAction(screen_->outsideAction);
+        return;
+    }
+    if (!screen_ || heldButton_ < 0) return;
+    const int held = heldButton_;
+    heldButton_ = -1;
     screen_->pressed = -1;
     ++revision_;
     // A touch that slid off its button, or a button that came up under a finger that
@@ -145,7 +177,9 @@ void ReaderSession::touchUp(double x, double y) {
     runAction(screen_->buttons[static_cast<std::size_t>(held)].action);
 }
 
-void ReaderSession::press(Key key) {
+void ReaderSession::press(Key key, Ms at) {
+    // The keys that answer a screen or move the story on keep the touches' time rule.
+    if ((key == Key::Confirm || key == Key::Advance) && !admits(at)) return;
     if (!screen_) {
         switch (key) {
             case Key::Back: openMenu(); return;
@@ -269,6 +303,12 @@ void ReaderSession::placeCaret(TextField& field, double x) const {
 
 void ReaderSession::chooseEpisode(const EpisodeId& episode) {
     const Action list = currentList_;
+    // The episode the bookmark stands in reads on from the bookmark, in the version it holds.
+    if (const auto& mark = bookmark(); mark && mark->episode == episode) {
+        const LabelAddress at = *mark;
+        withNames([this, at] { resume(at); }, [list] { list(); });
+        return;
+    }
     // `version` is the finale's version, empty for any other episode.
     auto start = [this, episode, list](const std::string& version) {
         guardBookmark(
@@ -311,11 +351,20 @@ void ReaderSession::startFromList(const EpisodeId& episode, bool longVersion) {
     startEpisode(episode, longVersion);
 }
 
-void ReaderSession::leaveSeries(const EpisodeId& last) {
+bool ReaderSession::leaveSeries(const EpisodeId& last) {
     data_.position.reset();
     if (data_.returnTo && !inSeries(*data_.returnTo, last)) data_.position = data_.returnTo;
     data_.returnTo.reset();
     persist();
+    return data_.position.has_value();
+}
+
+std::string ReaderSession::readToTheEnd(const EpisodeId& last) const {
+    if (last.route == "prologue" && last.series != "main") return describeEpisode(last);
+    std::string what = leadName(last.route) + " " + seriesName(last.series);
+    if (last.series == "main") return what;
+    if (std::string title = titleOfSeries(last.route, last.series); !title.empty()) what += "「" + title + "」";
+    return what;
 }
 
 void ReaderSession::resume(const LabelAddress& at) {
@@ -337,6 +386,8 @@ void ReaderSession::labelEntered(const LabelAddress& address) {
         pending_.reset();
     }
     data_.position = address;
+    // Back in the story itself, nothing is kept aside any more.
+    if (inStory(address.episode)) data_.returnTo.reset();
     if (routeCharacterNumber(address.episode.route) != 0) data_.route = address.episode.route;
     persist();
 }
@@ -365,10 +416,15 @@ std::optional<std::string> ReaderSession::decide(DecisionKind kind, const Episod
         return std::nullopt;
     }
     // Over the story's last frame: the next label's cut lands on the picture in view.
-    showDecision(kind, after, [this](const std::string& value) {
-        showStory();
-        engine_.provideDecision(value);
-    });
+    questionAgain_ = [this, kind, after] {
+        showDecision(kind, after, [this](const std::string& value) {
+            questionAgain_ = {};
+            showStory();
+            engine_.provideDecision(value);
+        });
+    };
+    Action ask = questionAgain_;
+    ask();
     return std::nullopt;
 }
 
@@ -381,25 +437,51 @@ void ReaderSession::notBuilt(const EpisodeId& episode) {
 }
 
 void ReaderSession::seriesEnded(const EpisodeId& last) {
-    leaveSeries(last);
-    std::string what = last.route == "prologue" && last.series != "main"
-                           ? describeEpisode(last)
-                           : leadName(last.route) + " " + seriesName(last.series);
-    showNotice("読了", {what + "を読み終えました。"}, [this, last] { returnToList(last); });
+    const bool givenBack = leaveSeries(last);
+    std::vector<std::string> lines{readToTheEnd(last) + "を読み終えました。"};
+    if (!givenBack) {
+        showNotice("読了", std::move(lines), [this, last] { returnToList(last); });
+        return;
+    }
+    // The place in the story the reader left for this series: OK reads on there.
+    const LabelAddress back = *data_.position;
+    lines.push_back("しおりを元の場所に戻しました。");
+    lines.push_back("OKで" + describeWithTitle(back.episode) + "のつづきに戻ります。");
+    showNotice("読了", std::move(lines), [this, back] { resume(back); });
 }
 
 void ReaderSession::storyEnded(const EpisodeId& last) {
     leaveSeries(last);
-    showNotice("読了", {leadName(last.route) + "の物語、本編を最後まで読み終えました。"},
+    showNotice("読了", {leadName(last.route) + "の物語の本編を、最後まで読み終えました。"},
                [this, last] { returnToList(last); });
 }
 
 void ReaderSession::error(const std::string& address, const std::string& message) {
     log("error at " + address + ": " + message);
     if (hooks_.voice) hooks_.voice->stop();
-    pending_.reset();
     const EpisodeId near = engine_.position().episode;
-    showNotice("読み込みエラー", errorLines(address, message), [this, near] { returnToList(near); });
+    // A preview or side story that cannot be shown leaves the way back open: the place
+    // kept in the story becomes the bookmark again, and OK reads on there.
+    std::optional<LabelAddress> kept;
+    if (pending_) {
+        kept = pending_->keep;
+    } else if (!inStory(near)) {
+        kept = data_.returnTo;
+    }
+    pending_.reset();
+    if (kept) {
+        data_.position = kept;
+        data_.returnTo.reset();
+        persist();
+    }
+    std::vector<std::string> lines = errorLines(address, message, hooks_.logPlace);
+    if (kept) {
+        lines.back() = "OKで、しおりの場所（" + describeWithTitle(kept->episode) + "）に戻ります。";
+        const LabelAddress back = *kept;
+        showNotice("読み込みエラー", std::move(lines), [this, back] { resume(back); });
+        return;
+    }
+    showNotice("読み込みエラー", std::move(lines), [this, near] { returnToList(near); });
 }
 
 }  // namespace story::app

@@ -13,6 +13,7 @@
 #include "app/name_rules.h"
 #include "app/save_file.h"
 #include "app/screens.h"
+#include "app/touch_gate.h"
 #include "core/engine.h"
 
 namespace story::app {
@@ -46,6 +47,11 @@ public:
         std::function<double(const std::string&)> fieldTextWidth;
         // Titles of episodes and series beyond the built-in ones; may be null.
         const EpisodeTitles* titles = nullptr;
+        // The time in ms, on the clock the touches' times are on. Unset: every touch acts
+        // whenever it comes (a driver with no clock).
+        std::function<Ms()> now;
+        // Where the log is kept, for the error screen to name; empty: not named.
+        std::string logPlace;
     };
 
     // `store` may be null: nothing is written (a writer's look at one episode).
@@ -56,14 +62,22 @@ public:
               bool longVersion = false);
 
     // A button acts when the touch that began on it ends on it; a touch on the story
-    // acts at once, as the engine's own touches do.
-    void touchDown(double x, double y);
+    // acts at once, as the engine's own touches do. `at` is when the touch began or
+    // ended (Hooks::now's clock); without it, now. What has just come into view takes
+    // only touches that began a settle time after it was drawn (touch_gate.h).
+    void touchDown(double x, double y) { touchDown(x, y, now()); }
+    void touchDown(double x, double y, Ms at);
     void touchUp(double x, double y);
+    // The finger moved while down: the button it began on is lit only while it is under it.
+    void touchMove(double x, double y);
     void tap(double x, double y) {
         touchDown(x, y);
         touchUp(x, y);
     }
-    void press(Key key);
+    void press(Key key) { press(key, now()); }
+    void press(Key key, Ms at);
+    // The front end's word that the frame showing the latest screen() is on screen.
+    void drawn(Ms at) { gate_.drawn(at); }
     void type(const std::string& text);
 
     // The screen that is up, or null while the story shows.
@@ -73,6 +87,9 @@ public:
     // Changes whenever screen() changes.
     std::uint64_t revision() const { return revision_; }
     const SaveData& save() const { return data_; }
+    // Where the bookmark stands: the place kept in the story while a preview or side
+    // story is read, else the position.
+    const std::optional<LabelAddress>& bookmark() const { return data_.returnTo ? data_.returnTo : data_.position; }
 
     // StoryListener
     void labelEntered(const LabelAddress& address) override;
@@ -95,6 +112,8 @@ private:
     void showStory();
     void persist();
     void log(const std::string& text) const;
+    Ms now() const { return hooks_.now ? hooks_.now() : 0; }
+    bool admits(Ms at) { return !hooks_.now || gate_.admits(at); }
 
     void runAction(int index);
 
@@ -121,11 +140,13 @@ private:
     void showPreviews();
     void showRoute(const std::string& route);
     void showSideChapters(const std::string& route, const std::string& series);
-    void showChapter(const EpisodeId& first, Action back);
+    // `page` -1: the page the bookmark stands in.
+    void showChapter(const EpisodeId& first, Action back, int page = -1);
     void returnToList(const EpisodeId& near);
     bool isWritten(const EpisodeId& episode) const;
     bool chapterWritten(const EpisodeId& chapter) const;
     std::string chapterReadNote(const EpisodeId& chapter) const;
+    std::string seriesReadNote(const std::string& route, const std::string& series) const;
     std::string episodeTitle(const EpisodeId& episode) const;
     std::string titleOfSeries(const std::string& route, const std::string& series) const;
     // describeEpisode() with the episode's own title, where one is known.
@@ -139,8 +160,11 @@ private:
     void startFromList(const EpisodeId& episode, bool longVersion);
     // What returnTo holds once `episode` has started from the list.
     std::optional<LabelAddress> placeToKeep(const EpisodeId& episode) const;
-    // The position once the series holding `last` is read to its end.
-    void leaveSeries(const EpisodeId& last);
+    // The position once the series holding `last` is read to its end; true when a place
+    // kept in the story is given back.
+    bool leaveSeries(const EpisodeId& last);
+    // "カルヴォルン 外伝3005「贈り物の日」": the series read to its end.
+    std::string readToTheEnd(const EpisodeId& last) const;
     void resume(const LabelAddress& at);
     // Runs `then` once the reader's names are known.
     void withNames(Action then, Action back);
@@ -165,8 +189,12 @@ private:
     Action listBack_;      // "back" from the list's first page; unset: the start screen
     Action menuClose_;     // closes the menu onto what it was opened over
     bool menuOverStory_ = false;
-    Action routePickAgain_;
+    // Shows again the question of story order that the menu was opened over.
+    Action questionAgain_;
+    TouchGate gate_;
     bool menuHeld_ = false;  // a touch began on the corner menu button
+    int heldButton_ = -1;    // the button a touch began on, lit or not
+    bool outsideHeld_ = false;  // a touch began beside the panel of a screen that closes so
     std::uint64_t revision_ = 0;
     bool saveFailed_ = false;
 };

@@ -34,6 +34,8 @@ Button makeButton(const Rect& rect, std::string caption, int action, std::string
 
 Rect backButtonRect() { return columnRects(1, 1130, 320, 88)[0]; }
 
+Rect menuButtonRect(const Screen* screen) { return !screen || screen->overStory ? kMenuButton : kScreenMenuButton; }
+
 int buttonAt(const Screen& screen, double x, double y) {
     for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
         const Button& b = screen.buttons[i];
@@ -71,7 +73,7 @@ std::string seriesTitle(const std::string& series) {
     static const std::pair<const char*, const char*> kTitles[] = {
         {"side3001", "眠れない夜"}, {"side3002", "二人の朝"},  {"side3003", "庭の馬は見ていた"},
         {"side3004", "街へおでかけ"}, {"side3005", "贈り物の日"}, {"side3006", "お返しの日"}, {"side3007", "花見の宴"},
-        {"side3008", "新年の便り"},
+        {"side3008", "新年の便り"}, {"side3009", "春のまどろみ"}, {"side3010", "ふいに近くて"},
     };
     for (const auto& [name, title] : kTitles) {
         if (series == name) return title;
@@ -87,6 +89,14 @@ std::string sideChapterCaption(const std::string& series, int chapter) {
     }
     return chapter == 2 ? "第2章 結末・その一" : "第3章 結末・その二";
 }
+
+std::string finalEnding(int chapter) {
+    // Both go on from the end of chapter 6: in 7 the lead leaves and the heroine stays
+    // behind; in 8 the two stay together.
+    return chapter == 7 ? "結末「別れ」" : "結末「ともに」";
+}
+
+std::string finalChapterCaption(int chapter) { return "第" + std::to_string(chapter) + "章 " + finalEnding(chapter); }
 
 std::string describeEpisode(const EpisodeId& e) {
     if (e.route == "prologue") {
@@ -107,7 +117,8 @@ std::string describeEpisode(const EpisodeId& e) {
 
 namespace story::app {
 
-std::vector<std::string> errorLines(const std::string& address, const std::string& detail) {
+std::vector<std::string> errorLines(const std::string& address, const std::string& detail,
+                                    const std::string& logPlace) {
     std::string what = "物語のデータに誤りがあるため、この場面を表示できませんでした。";
     if (detail.rfind("no label script", 0) == 0 || detail.find("has no label script") != std::string::npos) {
         what = "この場面のデータが見つからないため、表示できませんでした。";
@@ -121,7 +132,25 @@ std::vector<std::string> errorLines(const std::string& address, const std::strin
         where = describeEpisode(at->episode) + " 第" + std::to_string(at->part) + "部 " + std::to_string(at->label) +
                 "番目の場面（" + address + "）";
     }
-    return {what, "場所: " + where, "くわしい内容は記録に残しました。エピソード一覧から別の話を選べます。"};
+    std::vector<std::string> lines{what, "場所：" + where};
+    lines.push_back(logPlace.empty() ? "くわしい内容は記録に残しました。"
+                                     : "くわしい内容は記録（" + logPlace + "）に残しました。");
+    lines.push_back("エピソード一覧から別の話を選べます。");
+    return lines;
+}
+
+Screen missingScriptsScreen(const std::vector<std::string>& looked, const std::string& logPlace) {
+    Screen s;
+    s.kind = ScreenKind::Notice;
+    s.title = "物語のデータがありません";
+    s.lines.push_back("物語のデータ（scripts フォルダ）が見つからないため、読み始められません。");
+    for (const auto& place : looked) s.lines.push_back("探した場所：" + place);
+    if (!logPlace.empty()) s.lines.push_back("くわしい内容は記録（" + logPlace + "）に残しました。");
+    s.lines.push_back("OKで閉じます。");
+    s.buttons.push_back(makeButton(columnRects(1, 1000, 400)[0], "OK", 0));
+    s.confirmAction = 0;
+    s.backAction = 0;
+    return s;
 }
 
 }  // namespace story::app

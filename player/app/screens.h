@@ -15,6 +15,10 @@ inline constexpr double kFieldTextInset = 24;
 
 // The menu button, in the top right corner, clear of the message window and the options.
 inline constexpr Rect kMenuButton{636, 20, 64, 64};
+// On the player's own screens it stands inside their frame.
+inline constexpr Rect kScreenMenuButton{612, 44, 64, 64};
+// The top of a question's はい and いいえ: below every button a question is opened from.
+inline constexpr double kConfirmTop = 1000;
 
 enum class ScreenKind { Start, Names, RoutePick, Decision, EpisodeList, Menu, Notice, Confirm };
 
@@ -53,7 +57,11 @@ struct Screen {
     // What Enter or Space and what Escape do here, as indexes of the screen's actions; -1 none.
     int confirmAction = -1;
     int backAction = -1;
+    int outsideAction = -1;  // what a tap beside the panel does; -1 nothing
 };
+
+// Where the menu button of the story or of `screen` stands.
+Rect menuButtonRect(const Screen* screen);
 
 // Buttons stacked in one centred column, from `top` down.
 std::vector<Rect> columnRects(int count, double top, double width = 560, double height = 96, double gap = 24);
@@ -77,9 +85,20 @@ std::string describeEpisode(const EpisodeId& episode);   // "カルヴォルン 
 std::string seriesTitle(const std::string& series);
 // The chapters of a three-chapter side story: the common one and the two endings, told apart.
 std::string sideChapterCaption(const std::string& series, int chapter);
+// The two final chapters of a main story, alternative endings: "第7章 結末「別れ」".
+std::string finalChapterCaption(int chapter);
+// The ending alone: "結末「別れ」".
+std::string finalEnding(int chapter);
 
 // The lines of the error screen: what went wrong, as a reader would put it, and where.
-// `detail` is the engine's own wording, which goes to the log.
-std::vector<std::string> errorLines(const std::string& address, const std::string& detail);
+// `detail` is the engine's own wording, which goes to the log; `logPlace`, where the log
+// is kept, is named when known.
+std::vector<std::string> errorLines(const std::string& address, const std::string& detail,
+                                    const std::string& logPlace = {});
+
+// The screen shown when the reader finds no label scripts: it opens a window all the
+// same, since a reader started from a desktop menu sees no terminal. `looked` are the
+// folders it looked in.
+Screen missingScriptsScreen(const std::vector<std::string>& looked, const std::string& logPlace = {});
 
 }  // namespace story::app

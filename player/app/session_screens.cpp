@@ -9,12 +9,13 @@ namespace story::app {
 
 namespace {
 
-std::string decisionCaption(DecisionKind kind, const std::string& value) {
+// What each answer is called, as the episode list calls it.
+std::string decisionCaption(DecisionKind kind, const std::string& value, const EpisodeId& after) {
     switch (kind) {
         case DecisionKind::Route: return leadName(value);
         case DecisionKind::Finale: return value == "long" ? "ロング版" : "通常版";
-        case DecisionKind::Final:
-        case DecisionKind::Ending: return "第" + value + "章";
+        case DecisionKind::Final: return finalChapterCaption(value == "8" ? 8 : 7);
+        case DecisionKind::Ending: return sideChapterCaption(after.series, value == "3" ? 3 : 2);
     }
     return value;
 }
@@ -23,6 +24,9 @@ std::string decisionNote(DecisionKind kind, const std::string& value) {
     if (kind == DecisionKind::Finale) return value == "long" ? "ボイスとイベント絵つきの長い版" : "いつもの版";
     return {};
 }
+
+// What the name fields keep (name_rules.h): a half-width katakana counts as a full one.
+constexpr const char* kNameRule = "それぞれ4文字（半角の英数字と記号は8文字）までです。";
 
 // The panel that a screen over the story stands in.
 constexpr double kPanelX = 60;
@@ -38,9 +42,15 @@ void ReaderSession::showStart(const std::string& message, bool problem) {
     s.message = message;
     s.messageIsProblem = problem;
     auto rects = columnRects(3, 640, 560, 112);
+    // つづきから読む has room for its note on two lines: an episode's place and title.
+    rects[1].h = 150;
+    rects[2].y += rects[1].h - rects[0].h;
     s.buttons.push_back(makeButton(rects[0], "はじめから読む", 0));
+    // With nothing to resume, the note says why: nothing begun yet, or all read to its end.
     Button resumeButton = makeButton(rects[1], "つづきから読む", 1,
-                                     data_.position ? describeWithTitle(data_.position->episode) : "しおりはまだありません");
+                                     data_.position   ? describeWithTitle(data_.position->episode)
+                                     : data_.read.empty() ? "しおりはまだありません"
+                                                          : "読みかけの話はありません");
     resumeButton.enabled = data_.position.has_value();
     s.buttons.push_back(resumeButton);
     s.buttons.push_back(makeButton(rects[2], "エピソードを選ぶ", 2));
@@ -84,10 +94,10 @@ void ReaderSession::showNames(Action then, Action back, bool renaming) {
     s.kind = ScreenKind::Names;
     if (renaming) {
         s.title = "名前を変える";
-        s.lines = {"主人公の新しい姓と名を入れてください。", "それぞれ全角4文字（半角8文字）までです。"};
+        s.lines = {"主人公の新しい姓と名を入れてください。", kNameRule};
     } else {
         s.title = "お名前の入力";
-        s.lines = {"物語の主人公の姓と名を入れてください。", "それぞれ全角4文字（半角8文字）までです。"};
+        s.lines = {"物語の主人公の姓と名を入れてください。", kNameRule};
     }
     TextField surname{Rect{110, 420, 500, 96}, "姓", engine_.surname(), true};
     TextField given{Rect{110, 590, 500, 96}, "名", engine_.givenName(), false};
@@ -138,9 +148,10 @@ void ReaderSession::openMenu() {
     if (!screen_) {
         menuClose_ = [this] { showStory(); };
         menuOverStory_ = true;
-    } else if (screen_->kind == ScreenKind::RoutePick && routePickAgain_) {
-        menuClose_ = routePickAgain_;
-        menuOverStory_ = false;
+    } else if (screen_->menuButton && questionAgain_) {
+        // Over a question of story order: closing the menu asks it again.
+        menuClose_ = questionAgain_;
+        menuOverStory_ = screen_->overStory;
     } else {
         return;
     }
@@ -153,11 +164,12 @@ void ReaderSession::showMenu() {
     s.title = "メニュー";
     s.overStory = menuOverStory_;
     s.panel = Rect{kPanelX, 290, kPanelW, 640};
+    s.outsideAction = 0;  // a tap beside the panel closes the menu
     auto rects = columnRects(4, 420, 480, 96, 22);
     s.buttons.push_back(makeButton(rects[0], "つづきを読む", 0));
     s.buttons.push_back(makeButton(rects[1], "エピソード一覧", 1));
     s.buttons.push_back(makeButton(rects[2], "名前を変える", 2));
-    s.buttons.push_back(makeButton(rects[3], "タイトルへ戻る", 3));
+    s.buttons.push_back(makeButton(rects[3], "タイトルへもどる", 3));
     s.backAction = 0;
     show(std::move(s), {
         [this] {
@@ -213,7 +225,9 @@ void ReaderSession::showConfirm(const std::string& title, std::vector<std::strin
     s.kind = ScreenKind::Confirm;
     s.title = title;
     s.lines = std::move(lines);
-    auto rects = gridRects(2, 2, 700, 250, 104, 40);
+    // Below every button a question is opened from (the lists, the route pick, the start
+    // screen), and above the back button.
+    auto rects = gridRects(2, 2, kConfirmTop, 250, 104, 40);
     s.buttons.push_back(makeButton(rects[0], "はい", 0));
     s.buttons.push_back(makeButton(rects[1], "いいえ", 1));
     s.confirmAction = 0;
@@ -227,7 +241,7 @@ void ReaderSession::guardBookmark(const std::optional<LabelAddress>& keep, Actio
         then();
         return;
     }
-    showConfirm("しおり", {"しおりが上書きされます。よろしいですか？", "いまのしおり: " + describeEpisode(place->episode)},
+    showConfirm("しおり", {"しおりが上書きされます。よろしいですか？", "いまのしおり：" + describeWithTitle(place->episode)},
                 std::move(then), std::move(no));
 }
 
@@ -241,17 +255,21 @@ void ReaderSession::showDecision(DecisionKind kind, const EpisodeId& after,
             // From the list `after` is the finale itself; in story order, the episode before it.
             const auto finale = finaleOf(after.route);
             s.title = finale ? "第4章 第" + std::to_string(finale->episode) + "話" : "第4章";
-            s.lines = {leadName(after.route) + "の物語", "この話には二つの版があります。", "どちらで読みますか。"};
+            s.lines = {leadName(after.route) + "の物語 本編", "この話には二つの版があります。", "どちらで読みますか？"};
             break;
         }
         case DecisionKind::Final:
             s.title = "最終章";
-            s.lines = {leadName(after.route) + "の物語", "どちらの結末へ進みますか。"};
+            s.lines = {leadName(after.route) + "の物語 本編", "第7章と第8章は、第6章から分かれる二つの結末です。",
+                       "どちらの結末へ進みますか？"};
             break;
-        case DecisionKind::Ending:
-            s.title = seriesName(after.series) + " 結末";
-            s.lines = {leadName(after.route) + "の物語", "どちらの結末へ進みますか。"};
+        case DecisionKind::Ending: {
+            std::string series = seriesName(after.series);
+            if (std::string title = titleOfSeries(after.route, after.series); !title.empty()) series += "「" + title + "」";
+            s.title = "結末";
+            s.lines = {leadName(after.route) + " " + series, "どちらの結末へ進みますか？"};
             break;
+        }
     }
     const auto values = decisionValues(kind);
     const auto before = data_.decisions.find(decisionKey(kind, after));
@@ -259,14 +277,17 @@ void ReaderSession::showDecision(DecisionKind kind, const EpisodeId& after,
     if (back) {
         rects = columnRects(static_cast<int>(values.size()), 560, 560, 112);
     } else {
-        // Over the stage, dimmed and kept as it was, in a panel of its own.
+        // Over the stage, dimmed and kept as it was, in a panel of its own, with the
+        // story's menu.
         s.overStory = true;
+        s.menuButton = true;
         s.panel = Rect{kPanelX, 330, kPanelW, 560};
         rects = columnRects(static_cast<int>(values.size()), 600, 480, 112);
     }
     std::vector<Action> actions;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        Button b = makeButton(rects[i], decisionCaption(kind, values[i]), static_cast<int>(i), decisionNote(kind, values[i]));
+        Button b = makeButton(rects[i], decisionCaption(kind, values[i], after), static_cast<int>(i),
+                              decisionNote(kind, values[i]));
         b.highlighted = before != data_.decisions.end() && before->second == values[i];
         s.buttons.push_back(b);
         const bool record = !back;  // from the list, the start records it once it is sure
@@ -287,10 +308,10 @@ void ReaderSession::showDecision(DecisionKind kind, const EpisodeId& after,
 }
 
 void ReaderSession::showRoutePick(const EpisodeId& after) {
-    routePickAgain_ = [this, after] { showRoutePick(after); };
+    questionAgain_ = [this, after] { showRoutePick(after); };
     Screen s;
     s.kind = ScreenKind::RoutePick;
-    s.title = "誰の物語を読みますか";
+    s.title = "誰の物語を読みますか？";
     s.lines = {"四人のうち一人を選んでください。"};
     s.menuButton = true;
     const auto values = decisionValues(DecisionKind::Route);
@@ -306,7 +327,7 @@ void ReaderSession::showRoutePick(const EpisodeId& after) {
                     data_.decisions[decisionKey(DecisionKind::Route, {})] = value;
                     data_.route = value;
                     persist();
-                    routePickAgain_ = {};
+                    questionAgain_ = {};
                     showStory();
                     engine_.provideDecision(value);
                 },

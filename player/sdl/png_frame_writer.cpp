@@ -101,17 +101,12 @@ bool PngFrameWriter::start(const std::string& assetFolder) {
             return false;
         }
         IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
-        FontFace face;
-        if (!fontFile_.empty()) {
-            face.file = fontFile_;
-        } else if (auto found = findJapaneseFont()) {
-            face = *found;
-        }
-        text_ = std::make_unique<TextRenderer>(renderer_, face);
+        const std::vector<FontFace> faces = readerFonts(fontFile_);
+        text_ = std::make_unique<TextRenderer>(renderer_, faces);
         if (!text_->ok() && !warnedFont_) {
             // The frames still show the stage; only the text is missing from them.
             std::cerr << "storyplayer: frames drawn without text: "
-                      << (face.file.empty() ? std::string("no Japanese font found") : text_->problem()) << "\n";
+                      << (faces.empty() ? std::string("no Japanese font found") : text_->problem()) << "\n";
             warnedFont_ = true;
         }
     }

@@ -46,16 +46,97 @@ constexpr std::size_t kPictureBudget = 4u * kStageWidth * kStageHeight * 4;
 void logLine(const std::string& text) { SDL_Log("%s", text.c_str()); }
 
 // The folder in the working directory, else the one beside the build folder
-// (the executable sits at the root of the build folder).
-std::string defaultFolder(const char* name) {
+// (the executable sits at the root of the build folder). `looked` gets the places
+// tried, for the reader to be told where it looked when neither holds it.
+std::string defaultFolder(const char* name, std::vector<std::string>* looked = nullptr) {
     std::error_code ec;
+    if (looked) looked->push_back(std::filesystem::absolute(name, ec).lexically_normal().string());
     if (std::filesystem::is_directory(name, ec)) return name;
     if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / ".." / name;
+        std::filesystem::path beside = (std::filesystem::path(base) / ".." / name).lexically_normal();
         SDL_free(base);
+        if (looked && looked->back() != beside.string()) looked->push_back(beside.string());
         if (std::filesystem::is_directory(beside, ec)) return std::filesystem::weakly_canonical(beside, ec).string();
     }
     return name;
+}
+
+// The record of this run: what SDL_Log says goes to stderr and to a file in the data
+// folder, which a reader started from a desktop menu can find (the error screens name it).
+std::FILE* gLogFile = nullptr;
+
+void logToBoth(void*, int, SDL_LogPriority, const char* message) {
+    std::fprintf(stderr, "storyplayer: %s\n", message);
+    if (gLogFile) {
+        std::fprintf(gLogFile, "%s\n", message);
+        std::fflush(gLogFile);
+    }
+}
+
+// Returns where the record is kept; empty when it could not be opened.
+std::string openLogFile(const std::string& dataFolder) {
+    if (dataFolder.empty()) return {};
+    const std::string path = dataFolder + "storyplayer.log";
+    gLogFile = std::fopen(path.c_str(), "w");  // the last run's record only: it stays small
+    if (!gLogFile) return {};
+    SDL_LogSetOutputFunction(logToBoth, nullptr);
+    return path;
+}
+
+void closeLogFile() {
+    if (!gLogFile) return;
+    SDL_LogSetOutputFunction(nullptr, nullptr);
+    std::fclose(gLogFile);
+    gLogFile = nullptr;
+}
+
+// One of the player's own screens alone in the window, until its OK (or Escape, Enter,
+// or closing the window). False when no window or no font could be had to show it.
+bool showAlone(const app::Screen& screen, const app::ReaderOptions& options) {
+    ReaderWindow window;
+    if (!window.open(options.fullscreen)) return false;
+    TextRenderer text(window.canvas(), readerFonts(options.font));
+    if (!text.ok()) return false;
+    ScreenPainter painter(window.canvas(), text);
+    app::Screen shown = screen;
+    bool redraw = true;
+    int held = -1;
+    for (;;) {
+        if (redraw) {
+            painter.draw(shown);
+            window.present();
+            redraw = false;
+        }
+        SDL_Event e;
+        if (!SDL_WaitEvent(&e)) return true;
+        double x = 0, y = 0;
+        switch (e.type) {
+            case SDL_QUIT: return true;
+            case SDL_WINDOWEVENT: redraw = true; break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_RETURN ||
+                    e.key.keysym.sym == SDLK_KP_ENTER) {
+                    return true;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                window.letterbox().toLogical(e.button.x, e.button.y, x, y);
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    held = app::buttonAt(shown, x, y);
+                    shown.pressed = held;
+                    redraw = true;
+                } else {
+                    const bool acts = held >= 0 && app::buttonAt(shown, x, y) == held;
+                    held = shown.pressed = -1;
+                    redraw = true;
+                    if (acts) return true;
+                }
+                break;
+            default: break;
+        }
+    }
 }
 
 std::string prefFolder() {
@@ -69,8 +150,8 @@ std::string prefFolder() {
 class Reader {
 public:
     // `dataFolder` empty: no place for a save, so none is kept.
-    Reader(const app::ReaderOptions& options, const std::string& dataFolder)
-        : options_(options), setup_(options.scripts), voice_(options.assets),
+    Reader(const app::ReaderOptions& options, const std::string& dataFolder, std::string logPlace)
+        : logPlace_(std::move(logPlace)), options_(options), setup_(options.scripts), voice_(options.assets),
           store_(std::filesystem::path(dataFolder) / "save.json"), haveStore_(!dataFolder.empty()) {}
 
     int run() {
@@ -78,16 +159,15 @@ public:
             std::cerr << "storyplayer: cannot open the window: " << SDL_GetError() << "\n";
             return 1;
         }
-        FontFace face;
-        if (!options_.font.empty()) {
-            face.file = options_.font;
-        } else if (auto found = findJapaneseFont()) {
-            face = *found;
-        } else {
+        const std::vector<FontFace> faces = readerFonts(options_.font);
+        if (faces.empty()) {
             std::cerr << "storyplayer: no Japanese font found; install fonts-noto-cjk or pass --font FILE\n";
             return 1;
         }
-        text_ = std::make_unique<TextRenderer>(window_.canvas(), face);
+        if (options_.verbose) {
+            for (const auto& face : faces) SDL_Log("font %s (face %ld)", face.file.c_str(), face.index);
+        }
+        text_ = std::make_unique<TextRenderer>(window_.canvas(), faces);
         if (!text_->ok()) {
             std::cerr << "storyplayer: " << text_->problem() << "\n";
             return 1;
@@ -101,7 +181,11 @@ public:
         hooks.voice = &voice_;
         hooks.hasGlyph = [this](char32_t c) { return text_->hasGlyph(c); };
         hooks.log = logLine;
+        hooks.logPlace = logPlace_;
         hooks.fieldTextWidth = [this](const std::string& text) { return text_->width(text, 36); };
+        // The events' own times are on SDL's clock: a touch is timed when it happened,
+        // not when the loop came to it.
+        hooks.now = [] { return static_cast<app::Ms>(SDL_GetTicks64()); };
         // Titles beside the scripts, where a writer's tool has left them.
         std::vector<std::string> titleProblems;
         titles_.load(std::filesystem::path(options_.scripts) / "titles.tsv", &titleProblems);
@@ -231,6 +315,8 @@ private:
         if (screen) screens_->draw(*screen);
         const double painted = msSince(start);
         window_.present();
+        // What came into view is on screen from now: its settle time runs from here.
+        session_->drawn(static_cast<app::Ms>(SDL_GetTicks64()));
         return painted;
     }
 
@@ -303,12 +389,12 @@ private:
 
     // A touch or a click, down or up, in logical units. --verbose times it to the frame
     // it brings, if it brings one.
-    void touch(double x, double y, bool down) {
+    void touch(double x, double y, bool down, Uint32 timestamp) {
         Engine& engine = setup_.engine();
         const std::uint64_t engineBefore = engine.revision(), sessionBefore = session_->revision();
         const TapMark mark = markTap();
         if (down) {
-            session_->touchDown(x, y);
+            session_->touchDown(x, y, eventTime(timestamp));
         } else {
             session_->touchUp(x, y);
         }
@@ -316,11 +402,19 @@ private:
         if (session_->wantsText()) placeTextInput();
     }
 
+    // An event's time on SDL_GetTicks64's clock; the event holds the low 32 bits of it.
+    static app::Ms eventTime(Uint32 timestamp) {
+        const Uint64 now = SDL_GetTicks64();
+        Uint64 at = (now & ~Uint64{0xffffffff}) | timestamp;
+        if (at > now) at -= Uint64{1} << 32;  // the low bits wrapped since the event
+        return static_cast<app::Ms>(at);
+    }
+
     // A key that acts as a tap, timed as one.
-    void pressKey(app::Key key) {
+    void pressKey(app::Key key, Uint32 timestamp) {
         const std::uint64_t engineBefore = setup_.engine().revision(), sessionBefore = session_->revision();
         const TapMark mark = markTap();
-        session_->press(key);
+        session_->press(key, eventTime(timestamp));
         if (setup_.engine().revision() != engineBefore || session_->revision() != sessionBefore) keepTap(mark);
     }
 
@@ -354,7 +448,22 @@ private:
                 if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return true;
                 double x = 0, y = 0;
                 window_.letterbox().toLogical(e.button.x, e.button.y, x, y);
-                touch(x, y, e.type == SDL_MOUSEBUTTONDOWN);
+                touch(x, y, e.type == SDL_MOUSEBUTTONDOWN, e.button.timestamp);
+                return true;
+            }
+            case SDL_MOUSEMOTION: {
+                if (!(e.motion.state & SDL_BUTTON_LMASK) || e.motion.which == SDL_TOUCH_MOUSEID) return true;
+                double x = 0, y = 0;
+                window_.letterbox().toLogical(e.motion.x, e.motion.y, x, y);
+                session_->touchMove(x, y);
+                return true;
+            }
+            case SDL_FINGERMOTION: {
+                int ow = 0, oh = 0;
+                window_.outputSize(ow, oh);
+                double x = 0, y = 0;
+                window_.letterbox().fractionToLogical(e.tfinger.x, e.tfinger.y, ow, oh, x, y);
+                session_->touchMove(x, y);
                 return true;
             }
             case SDL_FINGERDOWN:
@@ -363,7 +472,7 @@ private:
                 window_.outputSize(ow, oh);
                 double x = 0, y = 0;
                 window_.letterbox().fractionToLogical(e.tfinger.x, e.tfinger.y, ow, oh, x, y);
-                touch(x, y, e.type == SDL_FINGERDOWN);
+                touch(x, y, e.type == SDL_FINGERDOWN, e.tfinger.timestamp);
                 return true;
             }
             case SDL_TEXTINPUT:
@@ -376,11 +485,11 @@ private:
                 }
                 const bool typing = session_->wantsText();
                 switch (e.key.keysym.sym) {
-                    case SDLK_ESCAPE: pressKey(app::Key::Back); break;
+                    case SDLK_ESCAPE: pressKey(app::Key::Back, e.key.timestamp); break;
                     case SDLK_RETURN:
-                    case SDLK_KP_ENTER: pressKey(app::Key::Confirm); break;
+                    case SDLK_KP_ENTER: pressKey(app::Key::Confirm, e.key.timestamp); break;
                     case SDLK_SPACE:
-                        if (!typing) pressKey(app::Key::Advance);
+                        if (!typing) pressKey(app::Key::Advance, e.key.timestamp);
                         break;
                     case SDLK_BACKSPACE: session_->press(app::Key::Erase); break;
                     case SDLK_LEFT: session_->press(app::Key::Left); break;
@@ -398,6 +507,7 @@ private:
         }
     }
 
+    std::string logPlace_;
     app::ReaderOptions options_;
     StorySetup setup_;
     VoicePlayer voice_;
@@ -454,14 +564,19 @@ int runReader(int argc, char** argv) {
         options.surname = app::trimName(*options.surname);
         options.givenName = app::trimName(*options.givenName);
     }
-    if (options.scripts.empty()) options.scripts = defaultFolder("scripts");
+    std::vector<std::string> looked;
+    if (options.scripts.empty()) {
+        options.scripts = defaultFolder("scripts", &looked);
+    } else {
+        std::error_code ec;
+        looked.push_back(std::filesystem::absolute(options.scripts, ec).lexically_normal().string());
+    }
     if (options.assets.empty()) options.assets = defaultFolder("assets");
     std::error_code ec;
-    if (!std::filesystem::is_directory(options.scripts, ec)) {
-        std::cerr << "storyplayer: no script folder at " << options.scripts << "\n";
-        return 2;
-    }
+    const bool haveScripts = std::filesystem::is_directory(options.scripts, ec);
+    if (!haveScripts) std::cerr << "storyplayer: no script folder at " << options.scripts << "\n";
     if (data.empty()) std::cerr << "storyplayer: no data folder for the save: " << SDL_GetError() << "\n";
+    const std::string logPlace = openLogFile(data);
 
     // Touches come as touches; SDL's mouse copies of them would tap twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -478,12 +593,18 @@ int runReader(int argc, char** argv) {
 #endif
     if (options.verbose) SDL_LogSetAllPriority(SDL_LOG_PRIORITY_INFO);
     int status = 0;
-    {
-        Reader reader(options, data);
+    if (!haveScripts) {
+        for (const auto& place : looked) SDL_Log("no script folder at %s", place.c_str());
+        // Said in the window too: a reader started from a desktop menu sees no terminal.
+        showAlone(app::missingScriptsScreen(looked, logPlace), options);
+        status = 2;
+    } else {
+        Reader reader(options, data, logPlace);
         status = reader.run();
     }
     IMG_Quit();
     SDL_Quit();
+    closeLogFile();
     return status;
 }
 

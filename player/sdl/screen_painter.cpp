@@ -29,7 +29,8 @@ constexpr Colour kNotice{170, 210, 240, 255};
 
 const Rect kStage{0, 0, kStageWidth, kStageHeight};
 constexpr int kLineSize = 26;
-constexpr int kNoteSize = 22;
+constexpr int kNoteSize = 24;
+constexpr int kSmallNoteSize = 22;
 
 }  // namespace
 
@@ -74,7 +75,7 @@ void ScreenPainter::draw(const app::Screen& screen) {
     for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
         drawButton(screen.buttons[i], static_cast<int>(i) == screen.pressed);
     }
-    if (screen.menuButton) drawMenuMark();
+    if (screen.menuButton) drawMenuMark(app::menuButtonRect(&screen));
 }
 
 void ScreenPainter::drawButton(const app::Button& b, bool pressed) {
@@ -93,12 +94,30 @@ void ScreenPainter::drawButton(const app::Button& b, bool pressed) {
     const double room = b.rect.w - 16;
     // The two lines stand one under the other by the font's own heights, the pair
     // centred in the button.
+    // The note at a size that still reads in the smallest window, on two lines where one
+    // is too narrow and the button has the room; else on one line at the smaller size.
+    int noteSize = kNoteSize;
+    std::vector<std::string> notes;
+    if (!b.note.empty()) {
+        notes = text_.wrap(b.note, noteSize, room);
+        const double twoLines = text_.lineHeight(size) + static_cast<double>(notes.size()) * text_.lineHeight(noteSize);
+        if (notes.size() > 2 || (notes.size() > 1 && twoLines > b.rect.h - 6)) {
+            noteSize = kSmallNoteSize;
+            notes = {b.note};
+        }
+    }
+    // The lines stand one under the other by the font's own heights, the whole centred
+    // in the button.
     const double captionH = text_.lineHeight(size);
-    const double noteH = b.note.empty() ? 0 : text_.lineHeight(kNoteSize);
-    const double gap = b.note.empty() ? 0 : std::clamp((b.rect.h - captionH - noteH) / 4, -4.0, 6.0);
-    const double top = b.rect.y + (b.rect.h - captionH - noteH - gap) / 2;
+    const double noteH = notes.empty() ? 0 : text_.lineHeight(noteSize);
+    const double notesH = noteH * static_cast<double>(notes.size());
+    const double gap = notes.empty() ? 0 : std::clamp((b.rect.h - captionH - notesH) / 4, -4.0, 6.0);
+    const double top = b.rect.y + (b.rect.h - captionH - notesH - gap) / 2;
     text_.draw(b.caption, size, ink, cx, top, Align::Centre, room);
-    if (!b.note.empty()) text_.draw(b.note, kNoteSize, kInkDim, cx, top + captionH + gap, Align::Centre, room);
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        text_.draw(notes[i], noteSize, kInkDim, cx, top + captionH + gap + noteH * static_cast<double>(i), Align::Centre,
+                   room);
+    }
     if (!b.badge.empty()) {
         const int badgeSize = 18;
         const double w = text_.width(b.badge, badgeSize) + 14;
@@ -121,8 +140,7 @@ void ScreenPainter::drawField(const app::TextField& f) {
     }
 }
 
-void ScreenPainter::drawMenuMark() {
-    const Rect& r = app::kMenuButton;
+void ScreenPainter::drawMenuMark(const Rect& r) {
     fillRoundedRect(renderer_, r, 16, Colour{16, 20, 40, 170});
     strokeRoundedRect(renderer_, r, 16, 2, kGold.withAlpha(180));
     for (int i = 0; i < 3; ++i) fillRoundedRect(renderer_, Rect{r.x + 16, r.y + 19 + i * 12, r.w - 32, 4}, 2, kInk);

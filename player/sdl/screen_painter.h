@@ -18,7 +18,7 @@ public:
 private:
     void drawButton(const app::Button& button, bool pressed);
     void drawField(const app::TextField& field);
-    void drawMenuMark();
+    void drawMenuMark(const Rect& r);
     // Centred lines from `y` down, broken to `width`; returns the y below them.
     double drawLines(const std::string& text, int size, Colour colour, double y, double width);
 

@@ -16,23 +16,31 @@ std::size_t bytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, FontFace face, std::size_t byteBudget)
-    : renderer_(renderer), face_(std::move(face)), budget_(byteBudget) {
+    : TextRenderer(renderer, std::vector<FontFace>{std::move(face)}, byteBudget) {}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::vector<FontFace> faces, std::size_t byteBudget)
+    : renderer_(renderer), faces_(std::move(faces)), budget_(byteBudget) {
+    if (faces_.empty()) {
+        problem_ = "no font to draw with";
+        return;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         problem_ = std::string("the text library did not start: ") + TTF_GetError();
         return;
     }
+    fonts_.assign(faces_.size(), nullptr);
+    sizes_.assign(faces_.size(), 0);
+    tried_.assign(faces_.size(), false);
     // One face for every size: a CJK face takes megabytes, a size change takes nothing.
-    font_ = TTF_OpenFontIndex(face_.file.c_str(), kGlyphCheckSize, face_.index);
-    if (!font_) {
-        problem_ = "cannot open the font " + face_.file + ": " + TTF_GetError();
-        return;
-    }
-    size_ = kGlyphCheckSize;
+    font_ = font(0, kGlyphCheckSize);
+    if (!font_) problem_ = "cannot open the font " + faces_.front().file + ": " + TTF_GetError();
 }
 
 TextRenderer::~TextRenderer() {
     clear();
-    if (font_) TTF_CloseFont(font_);
+    for (TTF_Font* f : fonts_) {
+        if (f) TTF_CloseFont(f);
+    }
 }
 
 void TextRenderer::clear() {
@@ -42,10 +50,73 @@ void TextRenderer::clear() {
     bytes_ = 0;
 }
 
-TTF_Font* TextRenderer::font(int size) {
-    if (!font_) return nullptr;
-    if (size != size_ && TTF_SetFontSize(font_, size) == 0) size_ = size;
-    return font_;
+TTF_Font* TextRenderer::font(std::size_t face, int size) {
+    if (face >= fonts_.size() || (face > 0 && !font_)) return nullptr;
+    if (!tried_[face]) {
+        tried_[face] = true;
+        fonts_[face] = TTF_OpenFontIndex(faces_[face].file.c_str(), kGlyphCheckSize, faces_[face].index);
+        sizes_[face] = kGlyphCheckSize;
+    }
+    TTF_Font* f = fonts_[face];
+    if (f && size != sizes_[face] && TTF_SetFontSize(f, size) == 0) sizes_[face] = size;
+    return f;
+}
+
+std::size_t TextRenderer::faceFor(char32_t c) {
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        TTF_Font* f = font(i, i < sizes_.size() && sizes_[i] ? sizes_[i] : kGlyphCheckSize);
+        if (f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0) return i;
+    }
+    return 0;
+}
+
+std::vector<TextRenderer::Run> TextRenderer::runs(const std::string& text) {
+    std::vector<Run> out;
+    std::vector<char32_t> chars;
+    if (faces_.size() < 2 || !app::decodeUtf8(text, chars)) return {Run{0, text}};
+    for (char32_t c : chars) {
+        const std::size_t face = faceFor(c);
+        if (out.empty() || out.back().face != face) out.push_back(Run{face, {}});
+        out.back().text += app::encodeUtf8(std::vector<char32_t>{c});
+    }
+    return out;
+}
+
+SDL_Surface* TextRenderer::render(const std::string& text, int size, Colour c) {
+    const SDL_Color ink{c.r, c.g, c.b, 255};
+    std::vector<Run> pieces = runs(text);
+    if (pieces.size() == 1) {
+        TTF_Font* f = font(pieces[0].face, size);
+        return f ? TTF_RenderUTF8_Blended(f, pieces[0].text.c_str(), ink) : nullptr;
+    }
+    // Each run in its own face, set on one baseline.
+    std::vector<SDL_Surface*> parts;
+    std::vector<int> ascents;
+    int width = 0, ascent = 0, descent = 0;
+    for (const Run& run : pieces) {
+        TTF_Font* f = font(run.face, size);
+        SDL_Surface* part = f ? TTF_RenderUTF8_Blended(f, run.text.c_str(), ink) : nullptr;
+        if (!part) continue;
+        parts.push_back(part);
+        ascents.push_back(TTF_FontAscent(f));
+        width += part->w;
+        ascent = std::max(ascent, TTF_FontAscent(f));
+        descent = std::max(descent, part->h - TTF_FontAscent(f));
+    }
+    SDL_Surface* whole = parts.empty() ? nullptr
+                                       : SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(ascent + descent, 1),
+                                                                        32, SDL_PIXELFORMAT_ARGB8888);
+    int x = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (whole) {
+            SDL_SetSurfaceBlendMode(parts[i], SDL_BLENDMODE_NONE);
+            SDL_Rect at{x, ascent - ascents[i], parts[i]->w, parts[i]->h};
+            SDL_BlitSurface(parts[i], nullptr, whole, &at);
+        }
+        x += parts[i]->w;
+        SDL_FreeSurface(parts[i]);
+    }
+    return whole;
 }
 
 const TextRenderer::Line* TextRenderer::line(const std::string& text, int size, Colour c) {
@@ -56,9 +127,8 @@ const TextRenderer::Line* TextRenderer::line(const std::string& text, int size, 
         order_.splice(order_.end(), order_, it->second.second);
         return &it->second.first;
     }
-    TTF_Font* f = font(size);
-    if (!f || text.empty()) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+    if (!font_ || text.empty()) return nullptr;
+    SDL_Surface* surface = render(text, size, c);
     if (!surface) return nullptr;
     Line made;
     made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -100,10 +170,14 @@ double TextRenderer::draw(const std::string& text, int size, Colour colour, doub
 }
 
 double TextRenderer::width(const std::string& text, int size) {
-    TTF_Font* f = font(size);
-    int w = 0, h = 0;
-    if (!f || text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
-    return w;
+    if (!font_ || text.empty()) return 0;
+    double total = 0;
+    for (const Run& run : runs(text)) {
+        TTF_Font* f = font(run.face, size);
+        int w = 0, h = 0;
+        if (f && TTF_SizeUTF8(f, run.text.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
 }
 
 int TextRenderer::lineHeight(int size) {
@@ -116,7 +190,8 @@ std::vector<std::string> TextRenderer::wrap(const std::string& text, int size, d
 }
 
 bool TextRenderer::hasGlyph(char32_t c) {
-    TTF_Font* f = font_;
+    if (!font_) return false;
+    TTF_Font* f = font(faceFor(c), sizes_[faceFor(c)]);
     return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Japanese text through SDL2_ttf: one face at the few sizes the reader uses, each
+// Japanese text through SDL2_ttf: one face at the few sizes the reader uses (and the
+// next faces for a character it lacks, such as 𠮷), each
 // rendered line kept as a texture (cached by text, size and colour) so that a text
 // that stays up costs nothing to draw again. The kept lines are bounded by the bytes
 // they take: a long reading brings thousands of lines, each a picture of its own.
@@ -26,6 +27,8 @@ public:
 
     // Sizes in logical pixels; the face opens once and changes its size as asked.
     TextRenderer(SDL_Renderer* renderer, FontFace face, std::size_t byteBudget = kDefaultBudget);
+    // `faces` in the order tried for each character; the first is the text's own.
+    TextRenderer(SDL_Renderer* renderer, std::vector<FontFace> faces, std::size_t byteBudget = kDefaultBudget);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -43,6 +46,7 @@ public:
     // Breaks text to lines no wider than `width` by the rules of Japanese text
     // (app/line_breaks.h); "\n" starts a new line.
     std::vector<std::string> wrap(const std::string& text, int size, double width);
+    // Whether any of the faces draws `c`.
     bool hasGlyph(char32_t c);
     // Drops the textures (the renderer lost them).
     void clear();
@@ -55,16 +59,29 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
     };
-    TTF_Font* font(int size);
+    // A run of text drawn with one face.
+    struct Run {
+        std::size_t face;
+        std::string text;
+    };
+    TTF_Font* font(int size) { return font(0, size); }
+    TTF_Font* font(std::size_t face, int size);
+    // The face that draws `c`: the first that has it, else the text's own.
+    std::size_t faceFor(char32_t c);
+    std::vector<Run> runs(const std::string& text);
+    SDL_Surface* render(const std::string& text, int size, Colour colour);
     const Line* line(const std::string& text, int size, Colour colour);
 
     SDL_Renderer* renderer_;
-    FontFace face_;
+    std::vector<FontFace> faces_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t renders_ = 0;
-    TTF_Font* font_ = nullptr;
-    int size_ = 0;
+    TTF_Font* font_ = nullptr;  // fonts_[0]
+    // Opened when first needed; a face that does not open stays null and is skipped.
+    std::vector<TTF_Font*> fonts_;
+    std::vector<int> sizes_;
+    std::vector<bool> tried_;
     std::string problem_;
     // Least recently used first.
     std::list<std::string> order_;

@@ -26,6 +26,12 @@ TEST(LineBreaks, JapaneseRulesDecideWhereALineEnds) {
     const Case cases[] = {
         {"a particle stays with its word", "カルヴォルン 本編を読み終えました。", 10,
          {"カルヴォルン 本編を", "読み終えました。"}},
+        // Okurigana are part of the word: the line ends after the particle before it.
+        {"a word with okurigana stays whole", "カルヴォルン 外伝3005「贈り物の日」を読み終えました。", 23,
+         {"カルヴォルン 外伝3005「贈り物の日」を", "読み終えました。"}},
+        {"a particle after a title keeps to it", "外伝「眠れない夜」をまた読む", 10, {"外伝「眠れない夜」を", "また読む"}},
+        {"a title in brackets stays whole", "カルヴォルン 本編 第4章 第28話「ガラスのエレベーター」", 24,
+         {"カルヴォルン 本編 第4章 第28話", "「ガラスのエレベーター」"}},
         {"closing punctuation never starts a line", "あいうえおかきくけこ。", 10, {"あいうえおかきくけ", "こ。"}},
         {"nor a small kana or a long mark", "きゃっきゃっとデータベース", 7, {"きゃっきゃっと", "データベース"}},
         {"an opening bracket never ends one", "名前は「花子」です", 4, {"名前は", "「花子」", "です"}},

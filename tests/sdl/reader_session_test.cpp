@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "story_setup.h"
 
@@ -38,12 +39,22 @@ protected:
 
     // A session over a fixture folder, its save in the test's own folder.
     void begin(const std::string& fixture, LoadedSave loaded = {}, std::optional<EpisodeId> straight = std::nullopt) {
-        setup_ = std::make_unique<StorySetup>(kFixtures + "/" + fixture);
+        beginIn(kFixtures + "/" + fixture, std::move(loaded), straight);
+    }
+    // A session over the script folder at `folder`.
+    void beginIn(const std::string& folder, LoadedSave loaded = {}, std::optional<EpisodeId> straight = std::nullopt) {
+        setup_ = std::make_unique<StorySetup>(folder);
         ReaderSession::Hooks hooks;
         hooks.voice = &voice_;
         hooks.log = [this](const std::string& line) { log_.push_back(line); };
         hooks.entered = [this](const LabelAddress& at) { entered_.push_back(at); };
         hooks.titles = &titles_;
+        // Each look at the clock is a second on: every touch comes long after what it
+        // answers, unless a test holds the clock and gives the times itself.
+        hooks.now = [this] {
+            if (ticking_) clock_ += 1000;
+            return clock_;
+        };
         hooks.written = [this](const EpisodeId& e) {
             return setup_->host().scriptExists(LabelAddress{e, 1, 1}.filePath() + kScriptExtension);
         };
@@ -67,6 +78,7 @@ protected:
     void tapButton(const std::string& caption) {
         const Button* b = find(caption);
         ASSERT_NE(b, nullptr) << "no button " << caption;
+        if (!ticking_) clock_ += 1000;
         session().tap(b->rect.x + b->rect.w / 2, b->rect.y + b->rect.h / 2);
     }
     // Taps through screens by their buttons' captions.
@@ -101,6 +113,8 @@ protected:
     std::vector<std::string> log_;
     std::vector<LabelAddress> entered_;
     EpisodeTitles titles_;
+    Ms clock_ = 0;
+    bool ticking_ = true;
 };
 
 TEST_F(SessionTest, TheMenuButtonOpensTheMenuAndIsNoStoryTap) {
@@ -115,9 +129,14 @@ TEST_F(SessionTest, TheMenuButtonOpensTheMenuAndIsNoStoryTap) {
     EXPECT_EQ(engine().position().label, 1);
     EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
 
-    // A tap on the menu's backdrop does not reach the story either.
+    // A tap beside the menu's panel closes it and does not reach the story either.
     tapStory();
+    EXPECT_EQ(session().screen(), nullptr);
     EXPECT_EQ(engine().position().label, 1);
+    openMenu();
+    const Rect panel = session().screen()->panel;
+    session().tap(panel.x + 10, panel.y + 10);  // on the panel, beside its buttons: it stays
+    ASSERT_TRUE(showing(ScreenKind::Menu));
 
     tapButton("つづきを読む");
     EXPECT_EQ(session().screen(), nullptr);
@@ -198,7 +217,7 @@ TEST_F(SessionTest, ADecisionOfStoryOrderIsTheReadersOwnScreenAndIsSaved) {
     EXPECT_TRUE(session().storyInView());
     EXPECT_EQ(engine().snapshot().stage.nodes[0].path, "adv/g02_s010_t3.jpg");
 
-    tapButton("第8章");
+    tapButton("第8章 結末「ともに」");
     EXPECT_EQ(session().save().decisions.at("final:kalvorn"), "8");
     // Chapter 8 is not in the fixture: the reader is told, and sent to the list.
     ASSERT_NE(session().screen(), nullptr);
@@ -212,6 +231,47 @@ TEST_F(SessionTest, ADecisionOfStoryOrderIsTheReadersOwnScreenAndIsSaved) {
     tapButton("OK");
     ASSERT_NE(session().screen(), nullptr);
     EXPECT_EQ(session().screen()->kind, ScreenKind::EpisodeList);
+}
+
+TEST_F(SessionTest, ADecisionOverTheStoryHasTheStorysMenu) {
+    struct Case {
+        const char* what;
+        bool byKey;        // Escape, else the ☰ button
+        bool tapBeside;    // closed by a tap beside the panel, else つづきを読む
+    };
+    const Case cases[] = {
+        {"Escape, then つづきを読む", true, false},
+        {"☰, then a tap beside the panel", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin("flow", named(), EpisodeId{"kalvorn", "main", 6, 28});
+        settleEffects();
+        tapStory();
+        settleEffects();
+        ASSERT_TRUE(showing(ScreenKind::Decision));
+        EXPECT_TRUE(session().screen()->menuButton);
+        if (c.byKey) {
+            session().press(Key::Back);
+        } else {
+            const Rect r = menuButtonRect(session().screen());
+            session().tap(r.x + r.w / 2, r.y + r.h / 2);
+        }
+        ASSERT_TRUE(showing(ScreenKind::Menu));
+        EXPECT_TRUE(session().screen()->overStory);
+        if (c.tapBeside) {
+            const Rect panel = session().screen()->panel;
+            session().tap(panel.x + panel.w / 2, panel.y + panel.h + 60);
+        } else {
+            tapButton("つづきを読む");
+        }
+        // The question is asked again, still unanswered.
+        ASSERT_TRUE(showing(ScreenKind::Decision));
+        EXPECT_EQ(engine().flowState(), FlowState::AwaitingDecision);
+        EXPECT_EQ(session().save().decisions.count("final:kalvorn"), 0u);
+        tapButton(finalChapterCaption(7));
+        EXPECT_EQ(session().save().decisions.at("final:kalvorn"), "7");
+    }
 }
 
 TEST_F(SessionTest, TheRoutePickFollowsThePrologueAndKeepsTheLead) {
@@ -387,8 +447,17 @@ TEST_F(SessionTest, APreviewReadFromTheListGivesBackThePlaceInTheStory) {
     EXPECT_FALSE(onDisk.data.returnTo.has_value());
     EXPECT_EQ(onDisk.data.read.count("prologue/side3001/1/1"), 1u);
 
+    // The notice says the place is given back, by name, and OK reads on there.
+    const auto& lines = session().screen()->lines;
+    EXPECT_EQ(lines.at(0), "予告編 外伝3001「眠れない夜」を読み終えました。");
+    EXPECT_EQ(lines.at(1), "しおりを元の場所に戻しました。");
+    EXPECT_NE(lines.at(2).find(describeEpisode(kept.episode)), std::string::npos) << lines.at(2);
     tapButton("OK");
-    tapButton("もどる");
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position(), kept);
+
+    // So does つづきから読む after a restart.
+    begin("flow", store_->load());
     ASSERT_NE(find("つづきから読む"), nullptr);
     EXPECT_TRUE(find("つづきから読む")->enabled);
     tapButton("つづきから読む");
@@ -407,7 +476,7 @@ TEST_F(SessionTest, AKeptAsideSaveIsToldOnTheStartScreen) {
 
 TEST_F(SessionTest, AFinaleVersionPickedFromTheListIsAFullScreenWithABackButton) {
     begin("flow", named());
-    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第4章", "第29話"});
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第4章", "次へ", "次へ", "第29話"});
     ASSERT_TRUE(showing(ScreenKind::Decision));
     EXPECT_FALSE(session().screen()->overStory);
     session().press(Key::Back);
@@ -435,12 +504,15 @@ protected:
     const LabelAddress kInStory{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
     const LabelAddress kReadOn{EpisodeId{"kalvorn", "main", 1, 4}, 1, 1};
 
+    // From the list's first page; OK on the notice of its end reads on at the place given back.
     void readPreviewToItsEnd() {
         tapButtons({"予告編", "外伝3001の予告"});
         ASSERT_EQ(engine().position().episode, (EpisodeId{"prologue", "side3001", 1, 1}));
         tapStory();
         ASSERT_TRUE(showing(ScreenKind::Notice));
         tapButton("OK");
+        EXPECT_EQ(session().screen(), nullptr);
+        EXPECT_EQ(engine().position(), store_->load().data.position);
     }
     LabelAddress bookmark() {
         LoadedSave onDisk = store_->load();
@@ -490,7 +562,8 @@ TEST_F(PlaceTest, APreviewReadTwiceGivesBackTheSamePlace) {
     tapButton("エピソードを選ぶ");
     readPreviewToItsEnd();
     EXPECT_EQ(bookmark(), kInStory);
-    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+    openMenu();
+    tapButton("エピソード一覧");
     readPreviewToItsEnd();
     EXPECT_EQ(bookmark(), kInStory);
 }
@@ -499,7 +572,7 @@ TEST_F(PlaceTest, AnEpisodeOfTheStoryStartedMidPreviewDropsTheKeptPlace) {
     begin("flow", named(kInStory));
     tapButtons({"エピソードを選ぶ", "予告編", "外伝3001の予告"});
     openMenu();
-    tapButton("タイトルへ戻る");
+    tapButton("タイトルへもどる");
     ASSERT_TRUE(showing(ScreenKind::Start));
     EXPECT_EQ(find("つづきから読む")->note, describeEpisode(EpisodeId{"prologue", "side3001", 1, 1}));
 
@@ -522,6 +595,184 @@ TEST_F(PlaceTest, AKeptPlaceBesideAPlaceInTheStoryIsLeftOverAndNeverWins) {
     tapButton("エピソードを選ぶ");
     readPreviewToItsEnd();
     EXPECT_EQ(bookmark(), kReadOn);
+}
+
+TEST_F(PlaceTest, ALabelThatCannotBeShownInASideStoryLeavesTheWayBackToTheKeptPlace) {
+    // The flow fixture with the side story's only label broken.
+    const fs::path folder = dir_ / "scripts";
+    fs::copy(kFixtures + "/flow", folder, fs::copy_options::recursive);
+    {
+        std::ofstream broken(folder / "kalvorn/side3002/1/1/tolvane_story_1label1.lua", std::ios::trunc);
+        broken << "function story_3310200010001( -- cut short\n";
+    }
+    const LabelAddress inSide{EpisodeId{"kalvorn", "side3002", 1, 1}, 1, 1};
+    struct Case {
+        const char* what;
+        LabelAddress position;
+        std::optional<LabelAddress> returnTo;
+        std::vector<std::string> path;
+    };
+    const Case cases[] = {
+        {"picked from the list", kInStory, std::nullopt, {"エピソードを選ぶ", "カルヴォルンの物語", "外伝3002"}},
+        {"read on with つづきから読む", inSide, kInStory, {"つづきから読む"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadedSave loaded = named(c.position);
+        loaded.data.returnTo = c.returnTo;
+        beginIn(folder.string(), loaded);
+        tapButtons(c.path);
+        ASSERT_TRUE(showing(ScreenKind::Notice));
+        EXPECT_EQ(session().screen()->title, "読み込みエラー");
+        // The kept place is the bookmark again, and the notice says OK leads there.
+        EXPECT_EQ(bookmark(), kInStory);
+        EXPECT_NE(session().screen()->lines.back().find(describeEpisode(kInStory.episode)), std::string::npos)
+            << session().screen()->lines.back();
+        tapButton("OK");
+        EXPECT_EQ(session().screen(), nullptr);
+        EXPECT_EQ(engine().position(), kInStory);
+        // つづきから読む after a restart reads on there too, not into the broken label.
+        beginIn(folder.string(), store_->load());
+        EXPECT_EQ(find("つづきから読む")->note, describeEpisode(kInStory.episode));
+        tapButton("つづきから読む");
+        EXPECT_EQ(session().screen(), nullptr);
+        EXPECT_EQ(engine().position(), kInStory);
+    }
+}
+
+TEST_F(PlaceTest, WhileASideStoryIsReadTheListLeadsBackToTheKeptPlace) {
+    begin("flow", named(kInStory));
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "外伝3002"});
+    ASSERT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "side3002", 1, 1}));
+    openMenu();
+    tapButtons({"エピソード一覧", "カルヴォルンの物語"});
+    // The list marks the kept place, not the side story in view.
+    EXPECT_EQ(find("本編 第1章")->badge, "しおり");
+    tapButton("本編 第1章");
+    EXPECT_EQ(find("第3話")->badge, "しおり");
+    // Picked, it reads on from the kept place, unasked; it does not start the episode over.
+    tapButton("第3話");
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position(), kInStory);
+    EXPECT_EQ(bookmark(), kInStory);
+
+    // A series read to its end names it, and OK reads on in the story.
+    openMenu();
+    tapButtons({"エピソード一覧", "カルヴォルンの物語", "外伝3002"});
+    tapStory();
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->lines.at(0), "カルヴォルン 外伝3002「" + seriesTitle("side3002") + "」を読み終えました。");
+    EXPECT_EQ(session().screen()->lines.at(1), "しおりを元の場所に戻しました。");
+    tapButton("OK");
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position(), kInStory);
+}
+
+TEST_F(SessionTest, EveryEntryNamesWhatItHoldsOnce) {
+    // Every side story of every route carries its title in the list, 3009 and 3010 too.
+    begin("flow", named());
+    tapButton("エピソードを選ぶ");
+    for (int n = 1; n <= 4; ++n) {
+        const std::string route = routeForCharacter(n);
+        tapButton(leadName(route) + "の物語");
+        for (const auto& series : seriesOfRoute(route)) {
+            if (series == "main") continue;
+            const Button* b = find(seriesName(series));
+            ASSERT_NE(b, nullptr) << route << " " << series;
+            EXPECT_FALSE(seriesTitle(series).empty()) << series;
+            EXPECT_EQ(b->note.rfind(seriesTitle(series), 0), 0u) << route << " " << series << ": " << b->note;
+        }
+        tapButton("もどる");
+    }
+
+    // A preview's own title repeats the series' title: the start screen names it once.
+    titles_.read("prologue/side3001/1/1\t予告『眠れない夜』\nkalvorn/main/1/3\t迷う道\n");
+    struct Case {
+        LabelAddress at;
+        std::string note;
+    };
+    const Case cases[] = {
+        {LabelAddress{EpisodeId{"prologue", "side3001", 1, 1}, 1, 1}, "予告編 外伝3001「眠れない夜」"},
+        {LabelAddress{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1}, "カルヴォルン 本編 第1章 第3話「迷う道」"},
+    };
+    for (const Case& c : cases) {
+        begin("flow", named(c.at));
+        EXPECT_EQ(find("つづきから読む")->note, c.note);
+    }
+}
+
+// One wording on every screen: full-width 「：」, もどる for every way back, a question
+// with its 「？」, a message with its 「。」.
+TEST_F(SessionTest, TheScreensSpeakOneWording) {
+    const LabelAddress inStory{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
+    std::vector<std::string> seen;
+    auto look = [&](const char* where) {
+        const Screen* s = session().screen();
+        ASSERT_NE(s, nullptr) << where;
+        std::vector<std::string> texts{s->title, s->message};
+        texts.insert(texts.end(), s->lines.begin(), s->lines.end());
+        for (const auto& b : s->buttons) {
+            texts.push_back(b.caption);
+            texts.push_back(b.note);
+            EXPECT_EQ(b.caption.find("戻る"), std::string::npos) << where << ": " << b.caption;
+        }
+        for (const auto& text : texts) {
+            if (text.empty()) continue;
+            EXPECT_EQ(text.find(": "), std::string::npos) << where << ": " << text;
+            const std::string end = "か";
+            EXPECT_FALSE(text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0)
+                << where << ": a question without ？: " << text;
+        }
+    };
+    struct Case {
+        const char* where;
+        LabelAddress saved;
+        std::vector<std::string> path;
+    };
+    const Case cases[] = {
+        {"the start screen", inStory, {}},
+        {"the bookmark question", inStory, {"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第4話"}},
+        {"the finale's version", inStory, {"エピソードを選ぶ", "カルヴォルンの物語", "本編 第4章", "次へ", "次へ", "第29話"}},
+        {"the route pick", LabelAddress{EpisodeId{"prologue", "main", 1, 1}, 19, 1}, {"つづきから読む", "story"}},
+        {"the route's confirmation", LabelAddress{EpisodeId{"prologue", "main", 1, 1}, 19, 1},
+         {"つづきから読む", "story", leadName("orlavin")}},
+        {"the story's menu", inStory, {"つづきから読む", "menu"}},
+        {"the error screen", LabelAddress{EpisodeId{"kalvorn", "main", 1, 2}, 1, 1}, {"つづきから読む", "story"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        begin("flow", named(c.saved));
+        for (const auto& step : c.path) {
+            if (step == "story") {
+                tapStory();
+            } else if (step == "menu") {
+                openMenu();
+            } else {
+                tapButton(step);
+            }
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        look(c.where);
+    }
+
+    // The name screen and each of its refusals.
+    begin("stage");
+    tapButton("はじめから読む");
+    look("the name screen");
+    std::vector<std::string> refusals;
+    tapButton("決定");  // both empty
+    refusals.push_back(session().screen()->message);
+    session().type("ｶﾙｳﾞｫﾙﾝ");  // half-width katakana counts full: past the room
+    refusals.push_back(session().screen()->message);
+    session().type("\t");
+    refusals.push_back(session().screen()->message);
+    for (const auto& refusal : refusals) {
+        ASSERT_FALSE(refusal.empty());
+        EXPECT_EQ(refusal.substr(refusal.size() - std::string("。").size()), "。") << refusal;
+    }
+    // The message says the rule the field keeps: four, not eight, of these.
+    EXPECT_EQ(session().screen()->fields[0].value, "ｶﾙｳﾞ");
+    EXPECT_NE(refusals[1].find("4文字"), std::string::npos) << refusals[1];
 }
 
 // ---- The bookmark is not moved without asking --------------------------------------
@@ -636,10 +887,13 @@ TEST_F(SessionTest, TheListsMarkWhatIsReadTheBookmarkAndWhatIsNotWrittenYet) {
     EXPECT_EQ(find("本編 第1章")->badge, "しおり");
     EXPECT_FALSE(find("本編 第1章")->unwritten);
     EXPECT_TRUE(find("本編 第2章")->unwritten);
-    EXPECT_EQ(find("本編 第7章")->note.rfind("最終章・既読 0/", 0), 0u) << find("本編 第7章")->note;
+    // The final chapters by the endings they are, as the question calls them.
+    EXPECT_EQ(find("本編 第7章")->note, "結末「別れ」・既読 0/" + std::to_string(episodesInChapter("kalvorn", "main", 7)));
+    EXPECT_EQ(find("本編 第8章")->note, "結末「ともに」・既読 0/" + std::to_string(episodesInChapter("kalvorn", "main", 8)));
     EXPECT_FALSE(find("外伝3002")->unwritten);
     EXPECT_TRUE(find("外伝3001")->unwritten);
-    EXPECT_EQ(find("外伝3005")->note, "全3章・贈り物の日");
+    // A three-chapter side story counts its episodes over the three chapters.
+    EXPECT_EQ(find("外伝3005")->note, "贈り物の日・既読 0/17");
 
     tapButton("本編 第1章");
     struct Mark {
@@ -695,7 +949,7 @@ TEST_F(SessionTest, BackFromTheListOpenedInTheStoryReturnsToTheStoryAsItWas) {
     EXPECT_EQ(engine().position().label, 3);
 
     openMenu();
-    tapButton("タイトルへ戻る");
+    tapButton("タイトルへもどる");
     EXPECT_TRUE(showing(ScreenKind::Start));
     tapButton("つづきから読む");
     EXPECT_EQ(engine().position().label, 3);
@@ -712,6 +966,17 @@ TEST_F(SessionTest, AButtonActsWhenTheTouchEndsOnIt) {
     session().touchUp(x, y + start.rect.h);  // slid off
     EXPECT_TRUE(showing(ScreenKind::Start));
     EXPECT_EQ(session().screen()->pressed, -1);
+
+    // Lit only while the finger is on it; back on it, the release still acts.
+    session().touchDown(x, y);
+    const int held = session().screen()->pressed;
+    session().touchMove(x, y + start.rect.h);
+    EXPECT_EQ(session().screen()->pressed, -1);
+    session().touchMove(x, y);
+    EXPECT_EQ(session().screen()->pressed, held);
+    session().touchMove(x, y + start.rect.h);
+    session().touchUp(x, y + start.rect.h);
+    EXPECT_TRUE(showing(ScreenKind::Start));
 
     session().touchDown(x, y);
     session().touchUp(x + 10, y);
@@ -743,6 +1008,156 @@ TEST_F(SessionTest, TheNoticeOfAnUnwrittenEpisodeTakesKeysAndGoesBackToItsList) 
         session().press(key);
         ASSERT_TRUE(showing(ScreenKind::EpisodeList));
         EXPECT_EQ(session().screen()->title, "カルヴォルン 本編 第1章");
+    }
+}
+
+// ---- Touches land on what the reader has seen -----------------------------------------
+
+class TouchTimeTest : public SessionTest {
+protected:
+    // The clock stands still: each touch carries the time the test gives it, counted
+    // from the time returned (later than anything shown so far).
+    Ms holdClock() {
+        ticking_ = false;
+        clock_ += 10000;
+        return clock_;
+    }
+    void tapAt(double x, double y, Ms at) {
+        clock_ = at;
+        session().touchDown(x, y, at);
+        session().touchUp(x, y);
+    }
+    // A double click as a mouse gives it: two touches `spacing` ms apart.
+    void doubleTap(double x, double y, Ms at, Ms spacing = 100) {
+        tapAt(x, y, at);
+        tapAt(x, y, at + spacing);
+    }
+    Rect rectOf(const std::string& caption) {
+        const Button* b = find(caption);
+        EXPECT_NE(b, nullptr) << "no button " << caption;
+        return b ? b->rect : Rect{};
+    }
+    static double midX(const Rect& r) { return r.x + r.w / 2; }
+    static double midY(const Rect& r) { return r.y + r.h / 2; }
+};
+
+TEST_F(TouchTimeTest, TheSecondHalfOfADoubleTapNeverAnswersTheQuestionItBrings) {
+    // Route pick → confirmation; list → finale version → bookmark question; an episode → bookmark question.
+    struct Case {
+        const char* what;
+        LabelAddress saved;
+        std::vector<std::string> path;  // taps, a second apart, to the screen under test
+        std::string doubleTapped;       // its button
+    };
+    const LabelAddress inStory{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
+    const Case cases[] = {
+        {"the route pick", LabelAddress{EpisodeId{"prologue", "main", 1, 1}, 19, 1}, {"つづきから読む", "story"},
+         leadName("orlavin")},
+        {"a finale's version", inStory,
+         {"エピソードを選ぶ", "カルヴォルンの物語", "本編 第4章", "次へ", "次へ", "第29話"}, "ロング版"},
+        {"an episode of the list", inStory, {"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章"}, "第4話"},
+        {"はじめから読む", inStory, {}, "はじめから読む"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin("flow", named(c.saved));
+        Ms t = holdClock();
+        for (const auto& step : c.path) {
+            t += 1000;
+            if (step == "story") {
+                tapAt(360, 1150, t);
+            } else {
+                const Rect r = rectOf(step);
+                tapAt(midX(r), midY(r), t);
+            }
+        }
+        const Rect r = rectOf(c.doubleTapped);
+        t += 1000;
+        doubleTap(midX(r), midY(r), t);
+        // The question stands, unanswered; nothing has started or moved.
+        ASSERT_TRUE(showing(ScreenKind::Confirm));
+        EXPECT_TRUE(session().save().route.empty());
+        EXPECT_EQ(session().save().position, c.saved);
+        // A tap on its way as the question came (it came with the first tap), even one
+        // on はい, is swallowed too.
+        const Rect yes = rectOf("はい");
+        tapAt(midX(yes), midY(yes), t + kSettleMs - 1);
+        ASSERT_TRUE(showing(ScreenKind::Confirm));
+        EXPECT_EQ(session().save().position, c.saved);
+        // A touch after the settle time answers it.
+        tapButton("いいえ");
+        EXPECT_FALSE(showing(ScreenKind::Confirm));
+    }
+}
+
+TEST_F(TouchTimeTest, TheSettleTimeRunsFromTheFrameOnScreen) {
+    begin("flow", named(LabelAddress{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1}));
+    const Ms t = holdClock();
+    const Rect r = rectOf("エピソードを選ぶ");
+    tapAt(midX(r), midY(r), t);
+    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+    session().drawn(t + 200);  // a slow frame
+    const Rect prologue = rectOf("予告編");
+    tapAt(midX(prologue), midY(prologue), t + kSettleMs + 50);
+    EXPECT_EQ(session().screen()->title, "エピソード一覧");
+    tapAt(midX(prologue), midY(prologue), t + 200 + kSettleMs);
+    EXPECT_EQ(session().screen()->title, "予告編");
+}
+
+TEST_F(TouchTimeTest, SteadyReadingTapsNeverAnswerADecisionOfStoryOrder) {
+    // Taps 0.3 s apart in the middle of the stage, where the question's buttons stand.
+    begin("flow", named(), EpisodeId{"kalvorn", "main", 6, 28});
+    settleEffects();
+    Ms t = holdClock();
+    bool asked = false;
+    for (int i = 0; i < 12; ++i, t += 300) {
+        tapAt(360, 650, t);
+        asked = asked || showing(ScreenKind::Decision);
+    }
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(showing(ScreenKind::Decision));
+    EXPECT_EQ(session().save().decisions.count("final:kalvorn"), 0u);
+    EXPECT_EQ(engine().flowState(), FlowState::AwaitingDecision);
+
+    // Once the taps pause, the reader's answer counts.
+    const Rect r = rectOf(finalChapterCaption(7));
+    tapAt(midX(r), midY(r), t - 300 + kPauseMs);
+    EXPECT_EQ(session().save().decisions.at("final:kalvorn"), "7");
+}
+
+TEST_F(TouchTimeTest, TheTouchThatPicksAnOptionIsNoTapOnTheTextItBrings) {
+    begin("flow", named(), EpisodeId{"kalvorn", "main", 1, 3});
+    settleEffects();
+    const Ms t = holdClock();
+    tapAt(360, 1150, t - 1000);  // the text before the choice
+    ASSERT_EQ(engine().waitKind(), WaitKind::Pick);
+    const Rect second = optionRect(1, 3);
+    doubleTap(midX(second), midY(second), t, 80);
+    ASSERT_EQ(engine().position().label, 3);
+    EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
+    EXPECT_EQ(engine().snapshot().window.lines.at(0), "しばらく待った。");
+    // The next tap, a settle time on, reads on.
+    tapAt(360, 1150, t + kSettleMs);
+    EXPECT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "main", 1, 4}));
+}
+
+TEST(TouchGateTest, HoldsByTheTimeAScreenCameAndTheTapsBeforeIt) {
+    struct Case {
+        const char* what;
+        bool underTaps;
+        std::vector<Ms> touches;      // after shown at 1000
+        std::vector<bool> admitted;
+    };
+    const Case cases[] = {
+        {"a settle time after it came", false, {1000, 1299, 1300}, {false, false, true}},
+        {"a list does not wait for taps to pause", false, {1100, 1300}, {false, true}},
+        {"under the story's taps: a pause first", true, {1300, 1599, 1700, 2199, 2800}, {false, false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TouchGate gate;
+        gate.shown(1000, c.underTaps);
+        for (std::size_t i = 0; i < c.touches.size(); ++i) EXPECT_EQ(gate.admits(c.touches[i]), c.admitted[i]) << i;
     }
 }
 

@@ -74,5 +74,47 @@ TEST_F(TextRendererTest, ALineLargerThanTheWholeBudgetIsStillDrawn) {
     EXPECT_GT(lit, 200) << "the line left no ink on the frame";
 }
 
+// A face that lacks a character hands it to the next: 𠮷 of 𠮷田, or kana after a Latin
+// font. The Latin font stands in for a Japanese one that lacks a glyph the next has.
+TEST_F(TextRendererTest, ACharacterTheFirstFaceLacksIsDrawnFromTheNext) {
+    const FontFace latin{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0};
+    TextRenderer alone(canvas_, latin);
+    ASSERT_TRUE(alone.ok()) << alone.problem() << " (fonts-dejavu-core)";
+    TextRenderer both(canvas_, std::vector<FontFace>{latin, face_});
+    TextRenderer japanese(canvas_, face_);
+    ASSERT_TRUE(both.ok()) << both.problem();
+    ASSERT_FALSE(alone.hasGlyph(U'あ'));
+    EXPECT_TRUE(both.hasGlyph(U'あ'));
+    EXPECT_TRUE(japanese.hasGlyph(U'\U00020BB7'));  // 𠮷
+    // Each run is measured, and drawn, in the face that has it.
+    EXPECT_DOUBLE_EQ(both.width("Aあ", 30), alone.width("A", 30) + japanese.width("あ", 30));
+    EXPECT_GT(both.draw("Aあ𠮷田", 30, Colour{240, 240, 240, 255}, 10, 10), alone.width("A", 30));
+}
+
+TEST(FontOrder, NotoSansCjkJpFirstThenTheSystemsJapaneseFonts) {
+    const FontCandidate noto{{"NotoSansCJK-Regular.ttc", 0}, {"Noto Sans CJK JP"}, true};
+    const FontCandidate notoBold{{"NotoSansCJK-Bold.ttc", 0}, {"Noto Sans CJK JP"}, true};
+    const FontCandidate ipa{{"ipag.ttf", 0}, {"IPAGothic", "IPAゴシック"}, true};
+    const FontCandidate latin{{"DejaVuSans.ttf", 0}, {"DejaVu Sans"}, false};
+    const FontCandidate vl{{"VL-Gothic-Regular.ttf", 0}, {"VL Gothic"}, true};
+    struct Case {
+        const char* what;
+        std::vector<FontCandidate> offered;  // in fontconfig's order
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"fontconfig ranks another Japanese font first", {ipa, noto}, {"NotoSansCJK-Regular.ttc", "ipag.ttf"}},
+        {"no Noto: the system's Japanese font", {latin, ipa}, {"ipag.ttf"}},
+        {"another weight of a family taken adds nothing", {noto, notoBold, ipa}, {"NotoSansCJK-Regular.ttc", "ipag.ttf"}},
+        {"no Japanese font at all", {latin}, {}},
+        {"at most two", {vl, ipa, noto}, {"NotoSansCJK-Regular.ttc", "VL-Gothic-Regular.ttf"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> files;
+        for (const auto& face : orderFaces(c.offered, 2)) files.push_back(face.file);
+        EXPECT_EQ(files, c.files) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace story::sdl

@@ -100,4 +100,29 @@ echo "pixels that differ from the headless frame: $differ"
 kill -TERM "$player_pid"
 wait "$player_pid" || { echo "the reader did not exit cleanly"; cat "$work/reader.log"; exit 1; }
 player_pid=
+
+# Without a script folder the reader still opens its window, on a notice in Japanese;
+# its OK closes it with status 2, and the run's log, which it names, says where
+# it looked.
+"$player" --scripts "$work/no-scripts" >"$work/missing.log" 2>&1 &
+player_pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --class storyplayer 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window without a script folder"; cat "$work/missing.log"; exit 1; }
+sleep 0.5
+import -window "$window" "$work/missing.png"
+colours=$(convert "$work/missing.png" -format '%k' info:)
+[ "$colours" -gt 20 ] || { echo "the notice without a script folder looks blank"; exit 1; }
+# OK stands at (360, 1048) of the stage, drawn one pixel a stage pixel.
+xdotool mousemove --window "$window" 360 1048 click 1
+status=0
+wait "$player_pid" || status=$?
+player_pid=
+[ "$status" -eq 2 ] || { echo "exit status $status without a script folder, not 2"; exit 1; }
+grep -q "no script folder at $work/no-scripts" "$work/data/storyreader/storyplayer/storyplayer.log" ||
+  { echo "the log does not say where the reader looked"; cat "$work/missing.log"; exit 1; }
 echo "ok"
