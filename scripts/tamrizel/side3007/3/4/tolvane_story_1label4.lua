@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g48_s009_t2.jpg","chara/qk_04c_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('いつか、あなたにも見せたいと思っていまし\nた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('私に、ですか？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ずっと前から、ですか？');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('いつか、あなたにも見せたいと思っていまし\nた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('私に、ですか？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そんなに前から、思ってくれてたんですね。');","KWA();","EEN('label5');"] ]]
 function story_3300700030004()
 	setupResource(a)
 	startScript(b)
