@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s003_t1.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('あの人に手を引かれて、居間へ向かった。');","KWA();","FOU('0','0','0');","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('手を引かれるまま、私は居間へ向かった。');","KWA();","FOU('0','0','0');","EEN('label6');"] ]]
 function story_1100050003()
 	setupResource(a)
 	startScript(b)
