@@ -135,8 +135,9 @@ TEST(HostileLabel, ALabelThatWouldHoldTheThreadStopsAtItsLimits) {
 }
 
 TEST(HostileLabel, DeeplyNestedJsonIsAnErrorWhoseMessageDoesNotReproduceIt) {
-    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
-    const std::string longPath = "adv/" + std::string(200000, 'x') + ".jpg";
+    // Far deeper than the 16 levels taken, within the bound of a label file.
+    const std::string deep = std::string(16000, '[') + std::string(16000, ']');
+    const std::string longPath = "adv/" + std::string(20000, 'x') + ".jpg";
     struct Case {
         const char* name;
         std::string a, b;
