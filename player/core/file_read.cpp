@@ -63,6 +63,12 @@ bool entryExists(const std::string& folder, const std::string& relative) {
     return ::lstat(joined(folder, relative).c_str(), &info) == 0;
 }
 
+bool leadsOutside(const std::string& folder, const std::string& relative) {
+    std::string real, root;
+    if (!realPath(joined(folder, relative), real)) return false;
+    return !realPath(folder.empty() ? "." : folder, root) || !inside(real, root);
+}
+
 FileText readFileIn(const std::string& folder, const std::string& relative, std::size_t maxBytes) {
     if (relative.empty() || relative[0] == '/' || relative == ".." || relative.rfind("../", 0) == 0 ||
         relative.find("/../") != std::string::npos) {
@@ -72,7 +78,11 @@ FileText readFileIn(const std::string& folder, const std::string& relative, std:
     // Looked at before it is opened: opening a device can do something of its own.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return fault(FileFault::Missing, relative + " is missing");
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) {
+            struct stat link {};
+            const bool dangling = errno == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+            return fault(FileFault::Missing, relative + (dangling ? " is a link to nothing" : " is missing"));
+        }
         return fault(FileFault::Unreadable, relative + " cannot be read: " + std::strerror(errno));
     }
     if (!S_ISREG(info.st_mode)) return fault(FileFault::NotRegular, relative + " is not a regular file");

@@ -36,6 +36,10 @@ FileText readFileIn(const std::string& folder, const std::string& relative, std:
 // broken link too), looked at without opening or following it.
 bool entryExists(const std::string& folder, const std::string& relative);
 
+// True when the entry resolves, through links, to a place outside the folder. A
+// broken link leads nowhere and so not outside.
+bool leadsOutside(const std::string& folder, const std::string& relative);
+
 // "64 KiB", "1 MiB", "1500 bytes".
 std::string sizeText(std::size_t bytes);
 

@@ -204,7 +204,8 @@ LuaHost::~LuaHost() {
 
 bool LuaHost::scriptExists(const std::string& file) const {
     // Anything by that name: one that cannot be read fails when it is run, with why.
-    return entryExists(folder_, file);
+    // A link out of the script folder is no label script of it.
+    return entryExists(folder_, file) && !leadsOutside(folder_, file);
 }
 
 bool LuaHost::folderHoldsScripts(const std::string& folder) const {
