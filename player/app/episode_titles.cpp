@@ -1,10 +1,10 @@
 #include "app/episode_titles.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "app/name_rules.h"
 #include "app/screens.h"
+#include "core/file_read.h"
 #include "core/story_order.h"
 
 namespace story::app {
@@ -65,11 +65,14 @@ void EpisodeTitles::read(const std::string& text, std::vector<std::string>* prob
 }
 
 void EpisodeTitles::load(const std::filesystem::path& file, std::vector<std::string>* problems) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
-    read(text.str(), problems);
+    const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
+    FileText text = readFileIn(folder, file.filename().string(), fileBound::kTitles);
+    if (text.fault == FileFault::Missing) return;
+    if (!text.ok()) {
+        if (problems) problems->push_back("titles not read: " + text.problem);
+        return;
+    }
+    read(text.text, problems);
 }
 
 std::string EpisodeTitles::episode(const EpisodeId& episode) const {

@@ -17,7 +17,9 @@ class EpisodeTitles {
 public:
     // Reads `text`; each line it cannot take is named in `problems` and skipped.
     void read(const std::string& text, std::vector<std::string>* problems = nullptr);
-    // Reads the file if it is there; a missing file is no problem.
+    // Reads the file if it is there; a missing file is no problem. One that is not a
+    // regular file in its folder or is larger than a titles table can be is named in
+    // `problems` and not read.
     void load(const std::filesystem::path& file, std::vector<std::string>* problems = nullptr);
 
     // Empty where none is known.

@@ -1,11 +1,12 @@
 #include "app/reader_options.h"
 
 #include <algorithm>
-#include <fstream>
+#include <filesystem>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/file_read.h"
 #include "core/story_order.h"
 
 namespace story::app {
@@ -50,11 +51,12 @@ std::string parseReaderOptions(int argc, char** argv, ReaderOptions& o) {
 }
 
 std::string applySettingsFile(const std::string& file, ReaderOptions& o) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};  // no settings: the defaults hold
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::filesystem::path path(file);
+    FileText text = readFileIn(path.has_parent_path() ? path.parent_path().string() : ".", path.filename().string(),
+                               fileBound::kSettings);
+    if (text.fault == FileFault::Missing) return {};  // no settings: the defaults hold
+    if (!text.ok()) return "the settings file is not read: " + text.problem;
+    auto json = nlohmann::json::parse(text.text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return "the settings file " + file + " is not a JSON object";
     auto font = json.find("font");
     if (font != json.end() && !font->is_string()) return "\"font\" in " + file + " is not a text";

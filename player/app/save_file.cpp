@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "app/name_rules.h"
+#include "core/file_read.h"
+#include "core/story_order.h"
 
 namespace story::app {
 
@@ -19,15 +21,6 @@ constexpr int kFormat = 1;
 using nlohmann::json;
 
 Error bad(const std::string& what) { return Error{"the save " + what}; }
-
-bool readWhole(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return !in.bad();
-}
 
 // Writes all of `text` to `fd`, then forces it to the disk.
 bool writeAndSync(int fd, const std::string& text) {
@@ -96,6 +89,14 @@ Result<SaveData> decodeSave(const std::string& text) {
         return bad("lacks the names or the route");
     }
     if (!data.route.empty() && routeCharacterNumber(data.route) == 0) return bad("names an unknown route");
+    // The names as name entry would take them (empty: not asked yet): a name that
+    // breaks a line or outgrows its room would reach every plate and text.
+    auto refused = [](const std::string& name, NameField field) {
+        return !name.empty() && !checkName(name, field).empty();
+    };
+    if (refused(data.surname, NameField::Surname) || refused(data.givenName, NameField::GivenName)) {
+        return bad("holds a name that name entry would refuse");
+    }
 
     auto position = in.find("position");
     if (position == in.end()) return bad("lacks the position");
@@ -127,9 +128,9 @@ Result<SaveData> decodeSave(const std::string& text) {
     auto read = in.find("read");
     if (read == in.end() || !read->is_array()) return bad("lacks the episodes read");
     for (const auto& item : *read) {
-        if (!item.is_string() || !EpisodeId::parse(item.get<std::string>())) {
-            return bad("holds an episode read that is no episode");
-        }
+        if (!item.is_string()) return bad("holds an episode read that is no episode");
+        auto episode = EpisodeId::parse(item.get<std::string>());
+        if (!episode || !episodeExists(episode.value())) return bad("holds an episode read that is no episode");
         data.read.insert(item.get<std::string>());
     }
     return data;
@@ -138,14 +139,15 @@ Result<SaveData> decodeSave(const std::string& text) {
 LoadedSave SaveStore::load() const {
     LoadedSave loaded;
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return loaded;
+    const std::string folder = file_.has_parent_path() ? file_.parent_path().string() : ".";
+    const FileText text = readFileIn(folder, file_.filename().string(), fileBound::kSave);
+    if (text.fault == FileFault::Missing) return loaded;
 
-    std::string text;
     std::string problem;
-    if (!readWhole(file_, text)) {
-        problem = "could not be read from the disk";
+    if (!text.ok()) {
+        problem = "could not be read: " + text.problem;
     } else {
-        auto decoded = decodeSave(text);
+        auto decoded = decodeSave(text.text);
         if (decoded) {
             loaded.data = decoded.value();
             loaded.found = true;

@@ -248,6 +248,8 @@ Status checkLabelGrammar(const std::vector<ScriptCommand>& commands) {
                 return w.fail("NAM is followed by MES or NAR");
             }
             if (w.current().args.size() != 1) return w.fail("a text command takes one text");
+            if (std::string why = labelOutOfBounds(nam.args[0]); !why.empty()) return w.fail("the plate before it: " + why);
+            if (std::string why = textOutOfBounds(w.current().args[0]); !why.empty()) return w.fail(why);
             w.take();
             if (!w.atArgs(Mnemonic::KWA, {})) return w.fail("a text is followed by KWA()");
             w.take();
@@ -271,6 +273,7 @@ Status checkLabelGrammar(const std::vector<ScriptCommand>& commands) {
         }
         for (const auto& caption : w.current().args) {
             if (caption.empty()) return w.fail("an option caption is empty");
+            if (std::string why = labelOutOfBounds(caption); !why.empty()) return w.fail("an option caption: " + why);
         }
         w.take();
         if (!w.at(Mnemonic::IFT) || w.current().args.size() != n) {

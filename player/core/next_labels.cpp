@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "descriptor.h"
+#include "file_read.h"
 #include "story_order.h"
 
 namespace story {
@@ -33,6 +34,14 @@ std::optional<LabelFileTexts> splitLabelFile(const std::string& text) {
     parts.descriptor = text.substr(first.size(), second - 2 - first.size());
     parts.commands = text.substr(commandsAt, end - commandsAt);
     return parts;
+}
+
+ReadLabelFile labelFilesIn(const std::string& scriptFolder) {
+    return [scriptFolder](const std::string& file) -> std::optional<std::string> {
+        FileText read = readFileIn(scriptFolder, file, fileBound::kLabelScript);
+        if (!read.ok()) return std::nullopt;
+        return std::move(read.text);
+    };
 }
 
 std::vector<LabelAddress> labelsAfter(const LabelAddress& at, const std::vector<ScriptCommand>& commands) {

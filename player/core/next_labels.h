@@ -16,6 +16,9 @@ namespace story {
 // Returns the text of a label file (path relative to the script folder, extension
 // included), or nothing when there is no such file.
 using ReadLabelFile = std::function<std::optional<std::string>(const std::string& file)>;
+// Label files of a script folder through the one reading path: what is not a regular
+// file inside the folder within the bound of a label script is no file.
+ReadLabelFile labelFilesIn(const std::string& scriptFolder);
 
 // The descriptor and command-list texts of a label file in the fixed form
 // (`local a = [[...]]`, `local b = [[...]]`, then the function); nothing otherwise.

@@ -66,6 +66,47 @@ int textHalfUnits(const std::string& line) {
     return units;
 }
 
+namespace {
+
+// Half units of text[from, to), stopping once past `most`: a text of megabytes costs
+// no more than its first bytes.
+int halfUnitsUpTo(const std::string& text, std::size_t from, std::size_t to, int most) {
+    int units = 0;
+    for (std::size_t i = from; i < to && units <= most;) {
+        TextPiece piece = textPieceAt(text, i);
+        units += piece.halfUnits;
+        i += piece.length;
+    }
+    return units;
+}
+
+std::string unitsText(int halfUnits) {
+    return std::to_string(halfUnits / 2) + (halfUnits % 2 ? ".5" : "") + " units";
+}
+
+}  // namespace
+
+std::string textOutOfBounds(const std::string& text) {
+    int lines = 1;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (halfUnitsUpTo(text, start, end, kMostLineHalfUnits) > kMostLineHalfUnits) {
+            return "line " + std::to_string(lines) + " of the text is wider than " + unitsText(kMostLineHalfUnits);
+        }
+        if (end == text.size()) return {};
+        if (++lines > kMostTextLines) return "the text has more than " + std::to_string(kMostTextLines) + " lines";
+        start = end + 1;
+    }
+}
+
+std::string labelOutOfBounds(const std::string& label) {
+    if (halfUnitsUpTo(label, 0, label.size(), kMostLabelHalfUnits) > kMostLabelHalfUnits) {
+        return "it is wider than " + unitsText(kMostLabelHalfUnits);
+    }
+    return {};
+}
+
 std::string excerpt(const std::string& text, std::size_t most) {
     if (text.size() <= most) return text;
     std::size_t cut = most;

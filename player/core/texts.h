@@ -21,6 +21,18 @@ std::vector<std::string> splitLines(const std::string& text);
 // katakana included), a name variable four.
 int textHalfUnits(const std::string& line);
 
+// What the story player takes at all: a text is written to three lines of 20 units
+// and a plate or a caption to far less, so anything past these bounds is broken or
+// hostile content, not a long text. A name variable counts its 4 units here.
+inline constexpr int kMostTextLines = 6;
+inline constexpr int kMostLineHalfUnits = 80;   // a line of a text, twice the wrap width
+inline constexpr int kMostLabelHalfUnits = 80;  // a plate or a caption, all of it
+
+// Empty when `text` (a speech or narration text) is within the bounds above, else why not.
+std::string textOutOfBounds(const std::string& text);
+// Empty when a plate or caption is within kMostLabelHalfUnits, else why not.
+std::string labelOutOfBounds(const std::string& label);
+
 // The text cut to at most `most` bytes at a character boundary, with "…" where it
 // was cut: for messages that quote what a script wrote, however long that is.
 std::string excerpt(const std::string& text, std::size_t most);

@@ -1,11 +1,6 @@
 #include "host/lua_host.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -22,9 +17,13 @@ namespace story {
 namespace {
 
 // The budget is checked every this many instructions. One instruction can cost a
-// pass over a string of up to HostLimits::valueBytes, so the step stays small to
-// keep the time limit tight.
-constexpr int kHookEvery = 100;
+// pass over a string of up to HostLimits::valueBytes or a walk through a table's
+// keyed part, so the step stays small to keep the time limit tight.
+constexpr int kHookEvery = 20;
+// The parser gets the text in pieces of this size; the clock is read between them.
+// A piece of the worst text (a long chain of `or`, which the code generator handles
+// in quadratic time) costs a few milliseconds.
+constexpr std::size_t kLoadPiece = 512;
 // Error messages that quote script text are cut to this many bytes.
 constexpr std::size_t kMessageBytes = 400;
 const char* const kPlayerNames[] = {"setupResource", "startScript"};
@@ -36,12 +35,6 @@ std::optional<double> toNumber(lua_State* L, int index) {
     lua_Number n = lua_tonumberx(L, index, &isNumber);
     if (!isNumber) return std::nullopt;
     return static_cast<double>(n);
-}
-
-std::string sizeText(std::size_t bytes) {
-    if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
-    if (bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
-    return std::to_string(bytes) + " bytes";
 }
 
 }  // namespace
@@ -125,7 +118,10 @@ struct LuaGlobals {
 
 void* LuaHost::allocate(void* ud, void* ptr, std::size_t oldSize, std::size_t newSize) {
     auto* host = static_cast<LuaHost*>(ud);
-    if (ptr == nullptr) oldSize = 0;  // oldSize then tells the kind of object
+    // A block made afresh comes with its kind in oldSize; 0 (no kind) is a vector, the
+    // new keyed part of a growing table among them. Strings come as strings.
+    const bool freshVector = ptr == nullptr && oldSize == 0;
+    if (ptr == nullptr) oldSize = 0;
     if (newSize == 0) {
         std::free(ptr);
         host->used_ -= oldSize;
@@ -138,11 +134,30 @@ void* LuaHost::allocate(void* ud, void* ptr, std::size_t oldSize, std::size_t ne
             host->refusedLargeValue_ = true;
             return nullptr;
         }
+        if (freshVector && newSize > host->limits_.tableBytes) {
+            host->refusedLargeTable_ = true;
+            return nullptr;
+        }
         if (host->used_ + (newSize - oldSize) > host->limits_.memoryBytes) return nullptr;
     }
     void* grown = std::realloc(ptr, newSize);
     if (grown) host->used_ = host->used_ - oldSize + newSize;
     return grown;
+}
+
+const char* LuaHost::readChunk(lua_State*, void* data, std::size_t* size) {
+    auto& r = *static_cast<ChunkReader*>(data);
+    *size = 0;
+    if (r.at >= r.text->size()) return nullptr;
+    if (Clock::now() > r.host->budget_.deadline) {
+        // The parser takes this as the end of the text; the load then counts as failed.
+        r.outOfTime = true;
+        return nullptr;
+    }
+    const char* piece = r.text->data() + r.at;
+    *size = std::min(kLoadPiece, r.text->size() - r.at);
+    r.at += *size;
+    return piece;
 }
 
 void LuaHost::budgetHook(lua_State* L, lua_Debug*) {
@@ -188,57 +203,27 @@ LuaHost::~LuaHost() {
 }
 
 bool LuaHost::scriptExists(const std::string& file) const {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::path(folder_) / file, ec);
+    // Anything by that name: one that cannot be read fails when it is run, with why.
+    // A link out of the script folder is no label script of it.
+    return entryExists(folder_, file) && !leadsOutside(folder_, file);
 }
 
 bool LuaHost::folderHoldsScripts(const std::string& folder) const {
     namespace fs = std::filesystem;
     std::error_code ec;
     for (fs::directory_iterator it(fs::path(folder_) / folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // Of any kind: a FIFO, a folder or a broken link by a label's name is a label
+        // that cannot be read, not an episode that is not written yet.
         const fs::path& p = it->path();
-        if (p.extension() == kScriptExtension && p.filename().string().rfind("tolvane_story_", 0) == 0 &&
-            it->is_regular_file(ec)) {
-            return true;
-        }
+        if (p.extension() == kScriptExtension && p.filename().string().rfind("tolvane_story_", 0) == 0) return true;
     }
     return false;
 }
 
 Status LuaHost::runScript(const std::string& file) {
-    const std::string path = (std::filesystem::path(folder_) / file).string();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Error{"cannot open " + file};
-    struct stat info {};
-    std::string text;
-    bool tooLarge = false;
-    bool readFailed = ::fstat(fd, &info) != 0;
-    if (!readFailed && static_cast<std::size_t>(info.st_size) > limits_.scriptBytes) {
-        tooLarge = true;
-    } else if (!readFailed) {
-        // Read to the end, never past the bound, whatever the size said.
-        text.resize(static_cast<std::size_t>(info.st_size) + 1);
-        std::size_t got = 0;
-        while (true) {
-            if (got == text.size()) {
-                if (text.size() > limits_.scriptBytes) {
-                    tooLarge = true;
-                    break;
-                }
-                text.resize(std::min(text.size() * 2, limits_.scriptBytes + 1));
-            }
-            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) readFailed = true;
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        text.resize(got);
-    }
-    ::close(fd);
-    if (tooLarge) return Error{"the label script is larger than " + sizeText(limits_.scriptBytes)};
-    if (readFailed) return Error{"cannot read " + file};
-    return runChunk(text, file);
+    FileText read = readFileIn(folder_, file, limits_.scriptBytes);
+    if (!read.ok()) return Error{read.problem};
+    return runChunk(read.text, file);
 }
 
 Status LuaHost::runText(const std::string& text, const std::string& chunkName) {
@@ -249,9 +234,16 @@ Status LuaHost::runChunk(const std::string& text, const std::string& chunkName) 
     const int top = lua_gettop(L_);
     if (!lua_checkstack(L_, 4)) return Error{"the script host has no room to run a script"};
     refusedLargeValue_ = false;
+    refusedLargeTable_ = false;
     std::string name = "=" + chunkName;
+    const std::string timeLimit = "the script ran past its time limit (" +
+                                  std::to_string(static_cast<int>(limits_.msPerScript)) + " ms)";
     auto message = [&](int status) {
         if (status == LUA_ERRMEM) {
+            if (refusedLargeTable_) {
+                return "the script ran past its memory limit (one table larger than " +
+                       sizeText(limits_.tableBytes) + ")";
+            }
             return refusedLargeValue_
                        ? "the script ran past its memory limit (one value larger than " +
                              sizeText(limits_.valueBytes) + ")"
@@ -260,31 +252,45 @@ Status LuaHost::runChunk(const std::string& text, const std::string& chunkName) 
         const char* m = lua_tostring(L_, -1);
         return excerpt(m ? m : "the script failed", kMessageBytes);
     };
+
+    // A label can be started from inside another run (a touch delivered through
+    // forceTouchBegan ends a label and starts the next), so the budget nests. Loading
+    // and running share one budget.
+    const Budget outer = budget_;
+    const Clock::time_point started = Clock::now();
+    budget_ = Budget{true, limits_.instructionsPerScript,
+                     started + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double, std::milli>(limits_.msPerScript))};
+    auto restore = [&] {
+        budget_ = outer;
+        // The time this run took is not the outer run's own.
+        budget_.deadline += Clock::now() - started;
+        if (!outer.active) lua_sethook(L_, nullptr, 0, 0);
+    };
+
     // Text only: a precompiled chunk is refused.
-    if (int status = luaL_loadbufferx(L_, text.data(), text.size(), name.c_str(), "t"); status != LUA_OK) {
-        std::string why = message(status);
+    ChunkReader reader{this, &text};
+    int status = lua_load(L_, &LuaHost::readChunk, &reader, name.c_str(), "t");
+    if (reader.outOfTime || status != LUA_OK) {
+        std::string why = reader.outOfTime ? timeLimit + " while loading" : message(status);
         lua_settop(L_, top);
+        restore();
         return Error{why};
     }
     lua_pushcfunction(L_, &LuaGlobals::runInOwnEnvironment);
     lua_insert(L_, -2);
 
-    // A label can be started from inside another run (a touch delivered through
-    // forceTouchBegan ends a label and starts the next), so the budget nests.
-    const Budget outer = budget_;
-    budget_ = Budget{true, limits_.instructionsPerScript,
-                     Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double, std::milli>(limits_.msPerScript))};
     lua_sethook(L_, &LuaHost::budgetHook, LUA_MASKCOUNT, kHookEvery);
-    int status = lua_pcall(L_, 1, 0, 0);
-    budget_ = outer;
-    if (!outer.active) lua_sethook(L_, nullptr, 0, 0);
-    std::string why = status != LUA_OK ? message(status) : std::string();
+    status = lua_pcall(L_, 1, 0, 0);
+    // The steps since the last check count too: a run that overran is no success.
+    const bool late = Clock::now() > budget_.deadline;
+    restore();
+    std::string why = status != LUA_OK ? message(status) : late ? timeLimit : std::string();
     lua_settop(L_, top);
     // What a label left behind is garbage now; a label that held much of the state
     // gives it back before the next one needs it.
     if (used_ > limits_.memoryBytes / 4) lua_gc(L_, LUA_GCCOLLECT);
-    if (status != LUA_OK) return Error{why};
+    if (!why.empty()) return Error{why};
     return Status::success();
 }
 

@@ -4,8 +4,9 @@
 // after it: what one label defines never reaches the next. Label scripts see only
 // setupResource and startScript, through a lookup they cannot change;
 // forceTouchBegan lives in the host's own globals, out of their reach. Scripts load
-// as text only, under an instruction limit, a time limit, a memory limit and a limit
-// on the size of one value.
+// as text only, under an instruction limit, a time limit that covers loading and
+// running together, a memory limit and limits on the size of one value and of one
+// table's keyed part.
 #include <chrono>
 #include <cstddef>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/engine.h"
+#include "core/file_read.h"
 
 struct lua_State;
 struct lua_Debug;
@@ -34,9 +36,13 @@ public:
 struct HostLimits {
     std::size_t memoryBytes = 16u << 20;     // whole state
     int instructionsPerScript = 1'000'000;
-    double msPerScript = 100;                // wall time of one script's run
-    std::size_t valueBytes = 1u << 20;       // one string, table part or stack
-    std::size_t scriptBytes = 1u << 20;      // one label script file
+    double msPerScript = 100;                // wall time of one script's load and run
+    std::size_t valueBytes = 1u << 20;       // one string, array part or stack
+    // One block made afresh other than a string: the keyed part of a table above all.
+    // Keys that all land in one chain make each store walk the chain, and a table
+    // that grows moves every key: kept this small, even that costs a millisecond.
+    std::size_t tableBytes = 32u << 10;
+    std::size_t scriptBytes = fileBound::kLabelScript;  // one label script file
 };
 
 class LuaHost : public ScriptHost {
@@ -71,6 +77,15 @@ private:
         long instructionsLeft = 0;
         Clock::time_point deadline{};
     };
+    // Hands the chunk's text to the parser in small pieces, checking the clock
+    // between them: the parser is not bounded by the count hook.
+    struct ChunkReader {
+        LuaHost* host;
+        const std::string* text;
+        std::size_t at = 0;
+        bool outOfTime = false;
+    };
+    static const char* readChunk(lua_State* L, void* data, std::size_t* size);
 
     static void* allocate(void* ud, void* ptr, std::size_t oldSize, std::size_t newSize);
     static void budgetHook(lua_State* L, lua_Debug* ar);
@@ -81,6 +96,7 @@ private:
     HostLimits limits_;
     std::size_t used_ = 0;
     bool refusedLargeValue_ = false;
+    bool refusedLargeTable_ = false;
     Budget budget_;
     lua_State* L_ = nullptr;
     int envMetaRef_ = 0;

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "core/descriptor.h"
+#include "core/file_read.h"
+#include "sdl/picture_header.h"
 
 namespace story::sdl {
 
@@ -34,15 +36,38 @@ SDL_Rect opaqueBounds(SDL_Surface* s) {
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
-// Reads a picture file into the pixels a texture is made of. Touches no renderer, so
-// it runs on the decoding thread as well as on the drawing one.
-PictureCache::Decoded decodeFile(const std::string& file) {
+// Reads a picture file into the pixels a texture is made of, refusing before it
+// decodes anything a picture whose header claims more than `mostPixels`. Touches no
+// renderer, so it runs on the decoding thread as well as on the drawing one.
+PictureCache::Decoded decodeFile(const std::string& folder, const std::string& path, std::size_t mostPixels) {
     PictureCache::Decoded d;
-    // IMG_Load goes by the file's content, so a JPEG among the PNGs (or the other way
+    const FileText file = readFileIn(folder, path, fileBound::kPicture);
+    if (!file.ok()) {
+        d.problem = "drawn as a stand-in: " + file.problem;
+        return d;
+    }
+    // Either kind by the file's content, so a JPEG among the PNGs (or the other way
     // round) loads all the same.
-    SDL_Surface* surface = IMG_Load(file.c_str());
+    const auto size = pictureSize(file.text);
+    if (!size) {
+        d.problem = "drawn as a stand-in: not a PNG or JPEG picture";
+        return d;
+    }
+    if (size->w > PictureCache::kMostSide || size->h > PictureCache::kMostSide ||
+        static_cast<std::size_t>(size->w) * static_cast<std::size_t>(size->h) > mostPixels) {
+        d.problem = "drawn as a stand-in: " + std::to_string(size->w) + "x" + std::to_string(size->h) +
+                    " is larger than a picture may be (" + std::to_string(PictureCache::kMostSide) + " pixels a side, " +
+                    std::to_string(mostPixels) + " pixels in all)";
+        return d;
+    }
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(file.text.data(), static_cast<int>(file.text.size())), 1);
     if (!surface) {
         d.problem = std::string("drawn as a stand-in: ") + IMG_GetError();
+        return d;
+    }
+    if (surface->w != size->w || surface->h != size->h) {
+        SDL_FreeSurface(surface);
+        d.problem = "drawn as a stand-in: its pixels are not the size its header gives";
         return d;
     }
     d.picture.fullW = surface->w;
@@ -89,7 +114,12 @@ void release(PictureCache::Decoded& d) {
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetFolder, std::size_t byteBudget, Log log)
-    : renderer_(renderer), folder_(std::move(assetFolder)), budget_(byteBudget), log_(std::move(log)) {}
+    : renderer_(renderer),
+      folder_(std::move(assetFolder)),
+      budget_(byteBudget),
+      // A picture is never kept over the budget, so none that would be is decoded.
+      mostPixels_(std::min(kMostPixels, byteBudget / 4)),
+      log_(std::move(log)) {}
 
 PictureCache::~PictureCache() {
     stopDecoding();
@@ -127,6 +157,13 @@ const Picture* PictureCache::get(const std::string& path) {
         return &it->second.picture;
     }
     if (missing_.count(path)) return nullptr;
+    if (auto failed = failedAhead_.find(path); failed != failedAhead_.end()) {
+        // Failed ahead: reported now, not decoded a second time.
+        missing_.insert(path);
+        if (log_) log_("picture " + path + " " + failed->second);
+        failedAhead_.erase(failed);
+        return nullptr;
+    }
     if (!isPicturePath(path)) {
         missing_.insert(path);
         if (log_) log_("not a picture path: " + path);
@@ -148,7 +185,7 @@ const Picture* PictureCache::get(const std::string& path) {
         }
     }
     if (!ahead) {
-        decoded = decodeFile(folder_ + "/" + path);
+        decoded = decodeFile(folder_, path, mostPixels_);
         if (decoded.problem.empty()) ++loads_;
     } else if (decoded.problem.empty()) {
         ++prefetched_;
@@ -229,7 +266,7 @@ void PictureCache::prefetch(const std::vector<std::string>& paths, std::function
     ++round_;
     std::deque<std::string> wanted;
     for (const auto& p : paths) {
-        if (entries_.count(p) || missing_.count(p) || !isPicturePath(p)) continue;
+        if (entries_.count(p) || missing_.count(p) || failedAhead_.count(p) || !isPicturePath(p)) continue;
         if (std::find(wanted.begin(), wanted.end(), p) == wanted.end()) wanted.push_back(p);
     }
     {
@@ -263,6 +300,7 @@ int PictureCache::takePrefetched() {
     }
     int kept = 0;
     for (auto& [path, d] : taken) {
+        if (!d.problem.empty() && !entries_.count(path) && !missing_.count(path)) failedAhead_[path] = d.problem;
         if (!d.problem.empty() || entries_.count(path) || missing_.count(path)) {
             release(d);
             continue;
@@ -287,9 +325,9 @@ void PictureCache::decodeAhead() {
         if (stopping_) return;
         inHand_ = queue_.front();
         queue_.pop_front();
-        const std::string file = folder_ + "/" + inHand_;
+        const std::string path = inHand_;
         lock.unlock();
-        Decoded d = decodeFile(file);
+        Decoded d = decodeFile(folder_, path, mostPixels_);
         lock.lock();
         done_.emplace_back(inHand_, d);
         inHand_.clear();

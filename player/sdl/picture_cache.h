@@ -9,7 +9,11 @@
 // waits: prefetch() names them, and takePrefetched() (on the drawing thread, after the
 // `ready` callback said so) turns what was decoded into textures within the same
 // bound. A prefetch never reports a file: a picture that fails to decode ahead is
-// simply loaded, and reported, when it is shown.
+// reported when it is shown, and not decoded again.
+//
+// Files are read through the one reading path (core/file_read.h), and a picture
+// whose header claims more than kMostSide a side, kMostPixels in all or more than the
+// budget holds is refused before it is decoded.
 #include <SDL.h>
 
 #include <condition_variable>
@@ -36,6 +40,9 @@ struct Picture {
 class PictureCache {
 public:
     using Log = std::function<void(const std::string&)>;
+    // A stage-sized picture is 720x1280; four of them in pixels is far beyond any.
+    static constexpr int kMostSide = 4096;
+    static constexpr std::size_t kMostPixels = 4u * 720 * 1280;
 
     PictureCache(SDL_Renderer* renderer, std::string assetFolder, std::size_t byteBudget, Log log = {});
     ~PictureCache();
@@ -97,9 +104,11 @@ private:
     SDL_Renderer* renderer_;
     std::string folder_;
     std::size_t budget_;
+    std::size_t mostPixels_;
     Log log_;
     std::unordered_map<std::string, Entry> entries_;
     std::set<std::string> missing_;
+    std::unordered_map<std::string, std::string> failedAhead_;  // not yet shown: why it failed
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
     std::uint64_t uses_ = 0;

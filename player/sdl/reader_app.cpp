@@ -329,16 +329,8 @@ private:
         if (engine.waitKind() != WaitKind::Tap && engine.waitKind() != WaitKind::Pick) return;
         if (prefetchedFor_ && *prefetchedFor_ == engine.position()) return;
         prefetchedFor_ = engine.position();
-        const std::string folder = options_.scripts;
-        auto read = [&folder](const std::string& file) -> std::optional<std::string> {
-            std::ifstream in(std::filesystem::path(folder) / file, std::ios::binary);
-            if (!in) return std::nullopt;
-            std::ostringstream text;
-            text << in.rdbuf();
-            return text.str();
-        };
         const Uint32 type = prefetchEvent_;
-        pictures_->prefetch(picturesAfter(engine.position(), read), [type] {
+        pictures_->prefetch(picturesAfter(engine.position(), labelFilesIn(options_.scripts)), [type] {
             SDL_Event e{};
             e.type = type;
             SDL_PushEvent(&e);

@@ -48,6 +48,8 @@ void TextRenderer::clear() {
     lines_.clear();
     order_.clear();
     bytes_ = 0;
+    if (unkept_.texture) SDL_DestroyTexture(unkept_.texture);
+    unkept_ = Line{};
 }
 
 TTF_Font* TextRenderer::font(std::size_t face, int size) {
@@ -119,16 +121,41 @@ SDL_Surface* TextRenderer::render(const std::string& text, int size, Colour c) {
     return whole;
 }
 
+std::string TextRenderer::drawnPart(TTF_Font* f, const std::string& text) {
+    std::size_t cut = std::min(text.size(), kMostLineBytes);
+    while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    std::string part = text.substr(0, cut);
+    int extent = 0, count = 0;
+    if (!f || TTF_MeasureUTF8(f, part.c_str(), kMostLineWidth, &extent, &count) != 0) return part;
+    // `count` is in characters: the byte where the first one that does not fit begins.
+    std::size_t at = 0;
+    for (int n = 0; n < count && at < part.size(); ++n) {
+        do {
+            ++at;
+        } while (at < part.size() && (static_cast<unsigned char>(part[at]) & 0xC0) == 0x80);
+    }
+    part.resize(at);
+    return part;
+}
+
 const TextRenderer::Line* TextRenderer::line(const std::string& text, int size, Colour c) {
+    // Keyed by no more than the bytes a line is drawn from: texts that agree that far
+    // are drawn alike.
     std::string key = std::to_string(size) + ":" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
-                      std::to_string(c.b) + "," + std::to_string(c.a) + ":" + text;
+                      std::to_string(c.b) + "," + std::to_string(c.a) + ":" +
+                      text.substr(0, std::min(text.size(), kMostLineBytes));
     auto it = lines_.find(key);
     if (it != lines_.end()) {
         order_.splice(order_.end(), order_, it->second.second);
         return &it->second.first;
     }
+    if (unkept_.texture && unkept_.key == key) return &unkept_;
     if (!font_ || text.empty()) return nullptr;
-    SDL_Surface* surface = render(text, size, c);
+    // The cut is measured in the first face; a run another face draws is near enough in
+    // width for a bound that only keeps an endless line from being rendered whole.
+    const std::string drawn = drawnPart(font(size), text);
+    if (drawn.empty()) return nullptr;
+    SDL_Surface* surface = render(drawn, size, c);
     if (!surface) return nullptr;
     Line made;
     made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -142,6 +169,13 @@ const TextRenderer::Line* TextRenderer::line(const std::string& text, int size, 
     // Least recently drawn go first. A line drawn earlier in this frame may go too:
     // SDL finishes drawing with a texture before it is destroyed.
     const std::size_t bytes = bytesOf(made.w, made.h);
+    if (bytes > budget_) {
+        // Kept by nothing: it would push out every other line and still not fit.
+        if (unkept_.texture) SDL_DestroyTexture(unkept_.texture);
+        unkept_ = made;
+        unkept_.key = key;
+        return &unkept_;
+    }
     while (bytes_ + bytes > budget_ && !order_.empty()) {
         auto oldest = lines_.find(order_.front());
         SDL_DestroyTexture(oldest->second.first.texture);

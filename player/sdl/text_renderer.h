@@ -24,6 +24,11 @@ class TextRenderer {
 public:
     // A few screens' worth of lines: the fullest of the player's screens holds less.
     static constexpr std::size_t kDefaultBudget = 4u << 20;
+    // No line is rendered wider than this, nor from more than kMostLineBytes of text:
+    // twice the stage's width, which a line narrowed to fit could still be drawn from.
+    // What lies past it is not drawn at all.
+    static constexpr int kMostLineWidth = 1440;
+    static constexpr std::size_t kMostLineBytes = 2048;
 
     // Sizes in logical pixels; the face opens once and changes its size as asked.
     TextRenderer(SDL_Renderer* renderer, FontFace face, std::size_t byteBudget = kDefaultBudget);
@@ -37,8 +42,8 @@ public:
     const std::string& problem() const { return problem_; }
 
     // Draws one line with its top at `y`; x is its left, centre or right by `align`.
-    // A line wider than `maxWidth` (when above 0) is narrowed to fit. Returns the
-    // width drawn.
+    // A line wider than `maxWidth` (when above 0) is narrowed to fit; one wider than
+    // kMostLineWidth loses its end first. Returns the width drawn.
     double draw(const std::string& text, int size, Colour colour, double x, double y, Align align = Align::Left,
                 double maxWidth = 0);
     double width(const std::string& text, int size);
@@ -58,6 +63,7 @@ private:
     struct Line {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        std::string key;  // set on the one line kept by nothing
     };
     // A run of text drawn with one face.
     struct Run {
@@ -71,6 +77,8 @@ private:
     std::vector<Run> runs(const std::string& text);
     SDL_Surface* render(const std::string& text, int size, Colour colour);
     const Line* line(const std::string& text, int size, Colour colour);
+    // The start of `text` that a line is rendered from: within kMostLineBytes and kMostLineWidth.
+    static std::string drawnPart(TTF_Font* f, const std::string& text);
 
     SDL_Renderer* renderer_;
     std::vector<FontFace> faces_;
@@ -85,6 +93,8 @@ private:
     std::string problem_;
     // Least recently used first.
     std::list<std::string> order_;
+    // The last line drawn that was too large for the budget: kept until the next one.
+    Line unkept_;
     std::unordered_map<std::string, std::pair<Line, std::list<std::string>::iterator>> lines_;
 };
 

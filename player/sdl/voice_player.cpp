@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/descriptor.h"
+#include "core/file_read.h"
 
 namespace story::sdl {
 
@@ -55,13 +56,13 @@ bool VoicePlayer::play(const std::string& path) {
         if (reported_.insert(path).second) SDL_Log("voice: not a clip path: %s", path.c_str());
         return false;
     }
-    const std::string file = folder_ + "/" + path;
     // No clip file, no device: opening one (and closing it at the end) costs the reader
-    // time for nothing, and most readings have no voice at all.
-    if (SDL_RWops* probe = SDL_RWFromFile(file.c_str(), "rb")) {
-        SDL_RWclose(probe);
-    } else {
-        if (reported_.insert(path).second) SDL_Log("voice: clip %s stays silent: no such file", path.c_str());
+    // time for nothing, and most readings have no voice at all. The clip is read whole,
+    // through the one reading path: no FIFO is waited on and no file read without end.
+    FileText file = readFileIn(folder_, path, fileBound::kClip);
+    if (!file.ok()) {
+        const std::string why = file.fault == FileFault::Missing ? std::string("no such file") : file.problem;
+        if (reported_.insert(path).second) SDL_Log("voice: clip %s stays silent: %s", path.c_str(), why.c_str());
         return false;
     }
     if (!deviceOpen_) {
@@ -77,9 +78,11 @@ bool VoicePlayer::play(const std::string& path) {
         deviceOpen_ = true;
     }
     ++idleGeneration_;  // a close that was scheduled no longer applies
-    music_ = Mix_LoadMUS(file.c_str());
+    clip_ = std::move(file.text);
+    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(clip_.data(), static_cast<int>(clip_.size())), 1);
     if (!music_) {
         if (reported_.insert(path).second) SDL_Log("voice: clip %s stays silent: %s", path.c_str(), Mix_GetError());
+        clip_ = std::string();
         scheduleClose();
         return false;
     }
@@ -106,6 +109,7 @@ void VoicePlayer::stop() {
 void VoicePlayer::release() {
     if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
+    clip_ = std::string();
 }
 
 bool VoicePlayer::handle(const SDL_Event& event) {

@@ -40,6 +40,7 @@ private:
     bool deviceFailed_ = false;
     bool playing_ = false;
     _Mix_Music* music_ = nullptr;
+    std::string clip_;  // the file's bytes, which music_ plays from
     std::set<std::string> reported_;
     Uint32 endedEvent_ = 0;
     Uint32 idleEvent_ = 0;

@@ -5,6 +5,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 
 #include "fixture.h"
 #include "trace_util.h"
@@ -135,8 +140,9 @@ TEST(HostileLabel, ALabelThatWouldHoldTheThreadStopsAtItsLimits) {
 }
 
 TEST(HostileLabel, DeeplyNestedJsonIsAnErrorWhoseMessageDoesNotReproduceIt) {
-    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
-    const std::string longPath = "adv/" + std::string(200000, 'x') + ".jpg";
+    // Far deeper than the 16 levels taken, within the bound of a label file.
+    const std::string deep = std::string(16000, '[') + std::string(16000, ']');
+    const std::string longPath = "adv/" + std::string(20000, 'x') + ".jpg";
     struct Case {
         const char* name;
         std::string a, b;
@@ -247,6 +253,190 @@ TEST(HostileLabel, AStoryThatLoopsStopsAtTheLabelLimit) {
     }
     EXPECT_EQ(labels, 200000);
     EXPECT_EQ(nlohmann::json::parse(last), nlohmann::json::parse(R"({"event":"stopped","labels":200000,"reason":"label-limit"})"));
+}
+
+}  // namespace
+}  // namespace story::testing
+
+namespace story::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+#ifdef STORY_SANITIZED
+constexpr auto kRunBound = std::chrono::seconds(6);  // the sanitizers slow the runner itself
+#else
+constexpr auto kRunBound = std::chrono::milliseconds(1000);
+#endif
+
+struct TimedTrace {
+    Trace trace;
+    std::chrono::steady_clock::duration took;
+};
+
+TimedTrace timedRun(const std::string& scripts, const std::vector<std::string>& args) {
+    const auto started = std::chrono::steady_clock::now();
+    Trace t = runTrace(scripts, args);
+    return {std::move(t), std::chrono::steady_clock::now() - started};
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string out;
+    out.reserve(piece.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+TEST(HostileLabel, CodeThatIsSlowToCompileOrToStoreEndsInAnErrorWithinTheBound) {
+    // Hex floats that differ in the last bits only, which the constant table hashes alike.
+    std::string floats;
+    for (int i = 1; i <= 2500; ++i) {
+        char constant[64];
+        std::snprintf(constant, sizeof constant, "x = 0x1.%013xp0\n", i);
+        floats += constant;
+    }
+    // Twenty tables of keys that all land in one chain, then one more store into each
+    // between two checks of the budget.
+    auto collidingKeys = [](int keys) {
+        std::string s = "local ts = {}\nfor t = 1, 20 do local h = {} for k = 1, " + std::to_string(keys) +
+                        " do h[k * 32767] = true end ts[t] = h end\n" + repeated("local z = 0\n", 40);
+        for (int t = 1; t <= 20; ++t) s += "ts[" + std::to_string(t) + "][-1] = 1\n";
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::string before;
+        const char* message;  // nullptr: the label may run, as long as it ends in time
+    } cases[] = {
+        {"a chain of 12,000 or", "local q = 1\nlocal x = q" + repeated(" or q", 12000) + "\n", "time limit"},
+        {"a chain of 10,000 and", "local q = 1\nlocal x = q" + repeated(" and q", 10000) + "\n", "time limit"},
+        {"a chain of 120,000 or: past the file's bound", "local q = 1\nlocal x = q" + repeated(" or q", 120000) + "\n",
+         "larger than 64 KiB"},
+        {"2,500 colliding float constants", "local x\n" + floats, "limit"},
+        {"colliding keys, 16,384 a table", collidingKeys(16384), "one table larger than"},
+        {"colliding keys, as many as a table holds", collidingKeys(1000), nullptr},
+    };
+    for (const auto& c : cases) {
+        ScriptFolder f;
+        Script s;
+        s.before = c.before;
+        put(f, "tamrizel/main/1/2/1/1", s);
+        TimedTrace run = timedRun(f.path(), {"--episode", "tamrizel/main/1/2"});
+        EXPECT_LT(run.took, kRunBound) << c.name;
+        if (c.message) {
+            expectErrorAt(run.trace, "tamrizel/main/1/2/1/1", c.message, c.name);
+        } else if (run.trace.exitCode != 0) {
+            expectErrorAt(run.trace, "tamrizel/main/1/2/1/1", "limit", c.name);
+        }
+    }
+}
+
+TEST(HostileLabel, TextsPlatesAndCaptionsFarPastTheirRoomAreContentErrors) {
+    const std::string e = "orlavin/main/1/4";
+    auto withText = [](const std::string& plate, const std::string& text) {
+        return std::vector<std::string>{"SWA('0');", "SET('1','1');", "SWA('1');", "NAM('" + plate + "');",
+                                        (plate == "$OWNER" ? "NAR('" : "MES('") + text + "');", "KWA();",
+                                        "EEN('NULL');"};
+    };
+    auto withCaption = [](const std::string& caption) {
+        return std::vector<std::string>{"SWA('0');", "SET('1','1');", "SWA('1');", "NAM('$OWNER');", "NAR('本文');",
+                                        "KWA();", "IFA('1','1');", "IFN('" + caption + "','いいえ');",
+                                        "IFT('label2','label3');", "IFS();", "EEN('NULL');"};
+    };
+    const std::string fullLine = repeated("あ", 20);
+    struct Case {
+        const char* name;
+        std::vector<std::string> commands;
+        const char* message;  // nullptr: shown as written
+    } cases[] = {
+        {"three full lines and names", withText("$OWNER", fullLine + "\n" + fullLine + "\n$LASTNAME" + repeated("あ", 16)),
+         nullptr},
+        {"a line of twice the width", withText("$OWNER", repeated("x", 80)), nullptr},
+        {"a narration of 60,000 letters", withText("$OWNER", repeated("x", 60000)), "line 1 of the text is wider"},
+        {"20,000 あ", withText("$LASTNAME $FIRSTNAME", repeated("あ", 20000)), "line 1 of the text is wider"},
+        {"seven short lines", withText("$OWNER", repeated("あ\n", 6) + "あ"), "more than 6 lines"},
+        {"20,000 line breaks", withText("$OWNER", repeated("\n", 20000)), "more than 6 lines"},
+        {"a plate of 20,000 letters", withText(repeated("y", 20000), "本文"), "the plate before it"},
+        {"a caption of 10,000 letters", withCaption(repeated("は", 10000)), "an option caption"},
+    };
+    for (const auto& c : cases) {
+        ScriptFolder f;
+        f.label(e + "/1/1", {"adv/g71_s002_t2.jpg"}, {}, c.commands);
+        f.label(e + "/1/2", {"adv/g71_s002_t2.jpg"}, {}, textLabel("SWA('1');", "二", {"EEN('NULL');"}));
+        f.label(e + "/1/3", {"adv/g71_s002_t2.jpg"}, {}, textLabel("SWA('1');", "三", {"EEN('NULL');"}));
+        TimedTrace run = timedRun(f.path(), {"--episode", e, "--surname", "鈴木", "--given-name", "花子"});
+        EXPECT_LT(run.took, kRunBound) << c.name;
+        if (c.message) {
+            expectErrorAt(run.trace, e + "/1/1", c.message, c.name);
+        } else {
+            EXPECT_EQ(run.trace.exitCode, 0) << c.name << ": " << run.trace.events.back().dump();
+        }
+    }
+}
+
+TEST(HostileLabel, ALabelThatIsNoPlainFileInsideTheFolderIsRefusedAtOnce) {
+    const std::string e = "kalvorn/main/2/3";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file, const fs::path& outside)> make;
+        const char* message;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& file, const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& file, const fs::path&) { fs::create_symlink("/dev/zero", file); },
+         "no label script"},
+        {"a sparse file of 2 GiB",
+         [](const fs::path& file, const fs::path&) {
+             std::ofstream(file, std::ios::binary).close();
+             fs::resize_file(file, 2ull << 30);
+         },
+         "larger than 64 KiB"},
+        {"a folder", [](const fs::path& file, const fs::path&) { fs::create_directories(file); }, "not a regular file"},
+        {"a broken link", [](const fs::path& file, const fs::path& outside) { fs::create_symlink(outside / "none", file); },
+         "link to nothing"},
+        {"a link to a label elsewhere",
+         [](const fs::path& file, const fs::path& outside) { fs::create_symlink(outside / "label.lua", file); },
+         "no label script"},
+        {"a link to a text file elsewhere",
+         [](const fs::path& file, const fs::path& outside) { fs::create_symlink(outside / "secret.txt", file); },
+         "no label script"},
+    };
+    for (const auto& c : cases) {
+        for (const int label : {1, 2}) {  // the entry label alone in its folder, and the label after one
+            const std::string name = std::string(c.name) + (label == 1 ? " as the entry label" : " as the next label");
+            ScriptFolder f;
+            ScriptFolder outside;
+            Script plain;
+            std::ofstream(fs::path(outside.path()) / "label.lua") << plain.text(storyNumber(EpisodeId{"kalvorn", "main", 2, 3}));
+            std::ofstream(fs::path(outside.path()) / "secret.txt") << "\"TOP-SECRET plans\n";
+            if (label == 2) {
+                Script first;
+                first.b = commandList("label2");
+                put(f, e + "/1/1", first);
+            }
+            const fs::path file = fs::path(f.path()) / (LabelAddress{EpisodeId{"kalvorn", "main", 2, 3}, 1, label}.filePath() +
+                                                        kScriptExtension);
+            fs::create_directories(file.parent_path());
+            c.make(file, outside.path());
+            TimedTrace run = timedRun(f.path(), {"--episode", e});
+            EXPECT_LT(run.took, kRunBound) << name;
+            expectErrorAt(run.trace, e + "/1/" + std::to_string(label), c.message, name);
+            for (const auto& event : run.trace.events) EXPECT_EQ(event.dump().find("TOP-SECRET"), std::string::npos) << name;
+        }
+    }
+}
+
+TEST(HostileLabel, AnEpisodeFolderLinkedFromElsewhereIsNotPlayed) {
+    ScriptFolder f;
+    ScriptFolder elsewhere;
+    const std::string e = "sethmire/main/1/2";
+    put(elsewhere, e + "/1/1", Script{});
+    const fs::path linked = fs::path(f.path()) / e;
+    fs::create_directories(linked.parent_path());
+    fs::create_directory_symlink(fs::path(elsewhere.path()) / e, linked);
+    Trace t = runTrace(f.path(), {"--episode", e});
+    EXPECT_NE(t.exitCode, 0);
+    EXPECT_TRUE(t.of("stage").empty()) << t.events.back().dump();
 }
 
 }  // namespace

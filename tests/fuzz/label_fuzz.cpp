@@ -4,12 +4,16 @@
 // exits with a status the runner does not give, or reports success without a trace
 // that shows the story played.
 //
-//   label_fuzz [--verbose] [--cases N] [--seed S] [--timeout SECONDS] [--keep DIR]
+//   label_fuzz [--verbose] [--cases N] [--seed S] [--timeout-ms MS] [--keep DIR]
+//
+// A case is one run of the headless runner; every label in it has 100 ms, and a case
+// changes at most three labels, so the time limit stays well under a second.
 //
 // A failing case's script folder is kept below --keep (default: the system's temp
 // folder) with the arguments it was played with, to be played again by hand.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -241,9 +245,44 @@ void mutateCommands(Rng& rng, Label& l) {
     }
 }
 
+std::string repeatedText(const std::string& piece, std::size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// Code that is slow to compile or to run one step of: a long chain of `or` or `and`
+// (the code generator is quadratic in it), constants the constant table hashes alike,
+// and stores into tables whose keys all land in one chain, placed between two checks
+// of the budget. Sizes reach past the bound of a label file now and then.
+std::string slowShape(Rng& rng) {
+    const std::size_t terms = pick(rng, std::vector<std::size_t>{2000, 9000, 12000, 120000});
+    switch (below(rng, 4)) {
+        case 0: return "local q = 1\nlocal x = q" + repeatedText(" or q", terms) + "\n";
+        case 1: return "local q = 1\nlocal x = q" + repeatedText(" and q", terms) + "\n";
+        case 2: {
+            std::string s = "local x\n";
+            for (std::size_t i = 1; i <= terms / 4; ++i) {
+                char constant[48];
+                std::snprintf(constant, sizeof constant, "x = 0x1.%013zxp0\n", i);
+                s += constant;
+            }
+            return s;
+        }
+        default: {
+            const std::size_t keys = pick(rng, std::vector<std::size_t>{500, 1000, 16384});
+            std::string s = "local ts = {}\nfor t = 1, 20 do local h = {} for k = 1, " + std::to_string(keys) +
+                            " do h[k * 32767] = true end ts[t] = h end\n" + repeatedText("local z = 0\n", 40);
+            for (int t = 1; t <= 20; ++t) s += "ts[" + std::to_string(t) + "][-1] = 1\n";
+            return s;
+        }
+    }
+}
+
 void mutateLua(Rng& rng, Label& l, const std::string& number) {
     const std::string fn = "story_" + number;
-    switch (below(rng, 16)) {
+    switch (below(rng, 18)) {
         case 0: l.defined = "st29"; break;                          // misnamed: calls what it never defined
         case 1: l.called = "story_1100010002"; break;               // another episode's number
         case 2: l.before += "setupResource = a\n"; break;
@@ -261,6 +300,8 @@ void mutateLua(Rng& rng, Label& l, const std::string& number) {
         case 12: l.before += "local function f() f() end f()\n"; break;
         case 13: l.before += "keep = {} for i = 1, 40 do keep[i] = ('x'):rep(1) end\n"; break;
         case 14: l.after += "setupResource(a, b, a, b, a, b, a, b, a, b, a, b, a, b, a, b, a, b)\n"; break;
+        case 15:
+        case 16: l.before += slowShape(rng); break;
         default: l.before += pick(rng, std::vector<std::string>{"setupResource()\n", "setupResource({})\n",
                                                                  "startScript(1)\n", "return\n", "forceTouchBegan(1,2)\n"});
     }
@@ -350,7 +391,7 @@ std::vector<json> readTrace(const fs::path& file, std::string& problem) {
     return events;
 }
 
-Outcome play(const fs::path& folder, const std::vector<std::string>& args, int timeoutSeconds) {
+Outcome play(const fs::path& folder, const std::vector<std::string>& args, int timeoutMs) {
     const fs::path traceFile = folder / "trace.jsonl";
     std::cout.flush();
     std::cerr.flush();
@@ -362,7 +403,10 @@ Outcome play(const fs::path& folder, const std::vector<std::string>& args, int t
         if (out < 0 || null < 0) _exit(120);
         dup2(out, 1);
         dup2(null, 2);
-        alarm(static_cast<unsigned>(timeoutSeconds));
+        itimerval limit{};
+        limit.it_value.tv_sec = timeoutMs / 1000;
+        limit.it_value.tv_usec = (timeoutMs % 1000) * 1000;
+        setitimer(ITIMER_REAL, &limit, nullptr);
         std::vector<std::string> all = {"storyplayer", "--headless"};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -377,7 +421,7 @@ Outcome play(const fs::path& folder, const std::vector<std::string>& args, int t
     }
     if (WIFSIGNALED(status)) {
         int sig = WTERMSIG(status);
-        return {sig == SIGALRM ? "still running after " + std::to_string(timeoutSeconds) + " s"
+        return {sig == SIGALRM ? "still running after " + std::to_string(timeoutMs) + " ms"
                                : std::string("killed by signal ") + strsignal(sig),
                 "", ""};
     }
@@ -409,7 +453,7 @@ Outcome play(const fs::path& folder, const std::vector<std::string>& args, int t
 struct Options {
     long cases = 200;
     std::uint64_t seed = 1;
-    int timeout = 4;
+    int timeoutMs = 700;
     fs::path keep = fs::temp_directory_path();
     bool verbose = false;
 };
@@ -424,11 +468,11 @@ bool parse(int argc, char** argv, Options& o) {
         std::string flag = argv[i], value = argv[i + 1];
         if (flag == "--cases") o.cases = std::stol(value);
         else if (flag == "--seed") o.seed = std::stoull(value);
-        else if (flag == "--timeout") o.timeout = std::stoi(value);
+        else if (flag == "--timeout-ms") o.timeoutMs = std::stoi(value);
         else if (flag == "--keep") o.keep = value;
         else return false;
     }
-    return i == argc && o.cases > 0 && o.timeout > 0;
+    return i == argc && o.cases > 0 && o.timeoutMs > 0;
 }
 
 }  // namespace
@@ -436,7 +480,7 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::cerr << "usage: label_fuzz [--verbose] [--cases N] [--seed S] [--timeout SECONDS] [--keep DIR]\n";
+        std::cerr << "usage: label_fuzz [--verbose] [--cases N] [--seed S] [--timeout-ms MS] [--keep DIR]\n";
         return 2;
     }
     const fs::path work = fs::temp_directory_path() / ("label_fuzz_" + std::to_string(::getpid()));
@@ -482,7 +526,7 @@ int main(int argc, char** argv) {
         if (finale && chance(rng, 0.5)) args.push_back("--long");
         if (chance(rng, 0.2)) args.push_back("--follow");
 
-        Outcome out = play(work, args, o.timeout);
+        Outcome out = play(work, args, o.timeoutMs);
         if (out.failure.empty()) {
             ++tally[out.kind];
             if (o.verbose) std::cout << n << " " << out.last << "\n";

@@ -1,6 +1,13 @@
 #include "app/episode_titles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "app/screens.h"
 
@@ -28,6 +35,46 @@ TEST(EpisodeTitles, TakesWellFormedLinesAndNamesTheOthers) {
     ASSERT_EQ(problems.size(), 5u);
     EXPECT_NE(problems[0].find("line 5"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("kalvorn/main/1/99"), std::string::npos) << problems[1];
+}
+
+TEST(EpisodeTitles, ATitlesFileThatIsNoPlainFileIsNamedAndNotRead) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("titles_test_" + std::to_string(::getpid()));
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* problem;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, "not a regular file"},
+        {"a sparse file of 2 GiB",
+         [](const fs::path& file) {
+             std::ofstream(file, std::ios::binary) << "kalvorn/main/1/5\t図書室\n";
+             fs::resize_file(file, 2ull << 30);
+         },
+         "larger than 1 MiB"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(dir / "titles.tsv");
+        EpisodeTitles titles;
+        std::vector<std::string> problems;
+        const auto started = std::chrono::steady_clock::now();
+        titles.load(dir / "titles.tsv", &problems);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << c.name;
+        ASSERT_EQ(problems.size(), 1u) << c.name;
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << c.name << ": " << problems[0];
+        EXPECT_EQ(titles.episode(EpisodeId{"kalvorn", "main", 1, 5}), "") << c.name;
+    }
+    // A plain file there is read: the cases above can fail.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "titles.tsv", std::ios::binary) << "kalvorn/main/1/5\t図書室\n";
+    EpisodeTitles titles;
+    titles.load(dir / "titles.tsv");
+    EXPECT_EQ(titles.episode(EpisodeId{"kalvorn", "main", 1, 5}), "図書室");
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "sdl/picture_cache.h"
 
+#include <sys/stat.h>
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +9,11 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
+
+#include "sdl/picture_header.h"
 
 namespace story::sdl {
 namespace {
@@ -228,6 +234,126 @@ TEST_F(PictureCacheTest, PicturesDecodedAheadStayWithinTheBudgetAndNeverPushOutT
     ASSERT_NE(cache.get("adv/a.jpg"), nullptr);
     ASSERT_NE(cache.get("adv/c.jpg"), nullptr);
     EXPECT_EQ(cache.loads(), loads);
+}
+
+// Bytes of a PNG whose header claims w x h and that holds no pixels at all.
+std::string pngClaiming(std::uint32_t w, std::uint32_t h) {
+    auto be = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    png += be(13) + "IHDR" + be(w) + be(h) + std::string("\x08\x02\x00\x00\x00", 5) + be(0);
+    return png + std::string(69 - png.size(), '\0');  // as small as the file that was tried
+}
+
+// A baseline JPEG frame header claiming w x h after an APP0 segment, then a little scan.
+std::string jpegClaiming(std::uint16_t w, std::uint16_t h) {
+    auto be16 = [](std::uint16_t v) { return std::string{static_cast<char>(v >> 8), static_cast<char>(v)}; };
+    std::string j("\xFF\xD8", 2);
+    j += std::string("\xFF\xE0", 2) + be16(16) + std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14);
+    j += std::string("\xFF\xC0", 2) + be16(17) + "\x08" + be16(h) + be16(w) +
+         std::string("\x03\x01\x11\x00\x02\x11\x01\x03\x11\x01", 10);
+    j += std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00", 14) + std::string(600, '\0');
+    return j + std::string("\xFF\xD9", 2);
+}
+
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(PictureCacheTest, TheHeaderGivesThePicturesSizeBeforeAnythingIsDecoded) {
+    picture("adv/real.png", 37, 21, false);
+    picture("adv/real.jpg", 37, 21, true);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int w, h;  // 0: no size
+    } cases[] = {
+        {"a PNG", fileText(dir_ / "adv/real.png"), 37, 21},
+        {"a JPEG, its frame after other segments", fileText(dir_ / "adv/real.jpg"), 37, 21},
+        {"a PNG claiming 30000x30000", pngClaiming(30000, 30000), 30000, 30000},
+        {"a JPEG claiming 20000x20000", jpegClaiming(20000, 20000), 20000, 20000},
+        {"a PNG cut inside its header", pngClaiming(30, 30).substr(0, 20), 0, 0},
+        {"a PNG claiming no pixels", pngClaiming(0, 30), 0, 0},
+        {"a JPEG whose scan comes before any frame",
+         std::string("\xFF\xD8\xFF\xDA\x00\x0C", 6) + std::string(40, '\0'), 0, 0},
+        {"a JPEG cut inside a segment", jpegClaiming(20, 20).substr(0, 24), 0, 0},
+        {"neither", "GIF89a......", 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto size = pictureSize(c.bytes);
+        if (c.w == 0) {
+            EXPECT_FALSE(size) << c.name;
+        } else {
+            ASSERT_TRUE(size) << c.name;
+            EXPECT_EQ(size->w, c.w) << c.name;
+            EXPECT_EQ(size->h, c.h) << c.name;
+        }
+    }
+}
+
+TEST_F(PictureCacheTest, APictureLargerThanAPictureMayBeIsAStandInAtOnceAndReportedOnce) {
+    // The budget holds 64x64; the limits a side and in all stand far above any stage picture.
+    std::ofstream(dir_ / "adv/bomb.png", std::ios::binary) << pngClaiming(30000, 30000);
+    std::ofstream(dir_ / "adv/bomb.jpg", std::ios::binary) << jpegClaiming(20000, 20000);
+    std::ofstream(dir_ / "adv/tall.png", std::ios::binary) << pngClaiming(1, PictureCache::kMostSide + 1);
+    picture("adv/overbudget.png", 65, 64, false);
+    picture("adv/fits.png", 64, 64, false);
+    std::vector<std::string> log;
+    PictureCache cache(renderer_, dir_.string(), 64 * 64 * 4, [&](const std::string& line) { log.push_back(line); });
+    for (const char* path : {"adv/bomb.png", "adv/bomb.jpg", "adv/tall.png", "adv/overbudget.png"}) {
+        log.clear();
+        const auto started = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 3; ++frame) {
+            cache.beginFrame();
+            EXPECT_EQ(cache.get(path), nullptr) << path;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << path;
+        ASSERT_EQ(log.size(), 1u) << path;
+        EXPECT_NE(log[0].find("larger than a picture may be"), std::string::npos) << log[0];
+    }
+    EXPECT_EQ(cache.bytes(), 0u);
+    ASSERT_NE(cache.get("adv/fits.png"), nullptr);
+    EXPECT_LE(cache.bytes(), 64u * 64 * 4);
+}
+
+TEST_F(PictureCacheTest, AFifoAmongThePicturesHoldsNoThread) {
+    ASSERT_EQ(::mkfifo((dir_ / "adv/shown.png").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir_ / "adv/ahead.png").c_str(), 0600), 0);
+    std::vector<std::string> log;
+    PictureCache cache(renderer_, dir_.string(), 1 << 20, [&](const std::string& line) { log.push_back(line); });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(cache.get("adv/shown.png"), nullptr);
+    // Ahead on the decoding thread, then asked for by the frame before it is taken.
+    std::atomic<int> ready{0};
+    cache.prefetch({"adv/ahead.png"}, [&] { ++ready; });
+    EXPECT_EQ(cache.get("adv/ahead.png"), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    ASSERT_EQ(log.size(), 2u);
+    for (const auto& line : log) EXPECT_NE(line.find("not a regular file"), std::string::npos) << line;
+}
+
+TEST_F(PictureCacheTest, APictureThatFailedAheadIsNotDecodedAgainWhenShown) {
+    std::ofstream(dir_ / "adv/bomb.png", std::ios::binary) << pngClaiming(30000, 30000);
+    std::vector<std::string> log;
+    PictureCache cache(renderer_, dir_.string(), 1 << 20, [&](const std::string& line) { log.push_back(line); });
+    std::atomic<int> ready{0};
+    cache.prefetch({"adv/bomb.png"}, [&] { ++ready; });
+    ASSERT_TRUE(waitForReady(ready, 1));
+    EXPECT_EQ(cache.takePrefetched(), 0);
+    EXPECT_TRUE(log.empty());
+    // Were it decoded again, the good picture now in its place would be shown.
+    fs::remove(dir_ / "adv/bomb.png");
+    picture("adv/bomb.png", 8, 8, false);
+    cache.prefetch({"adv/bomb.png"}, [&] { ++ready; });  // not queued again either
+    EXPECT_EQ(cache.get("adv/bomb.png"), nullptr);
+    EXPECT_EQ(cache.loads(), 0u);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("30000x30000"), std::string::npos) << log[0];
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "app/save_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <functional>
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +59,12 @@ protected:
         d.decisions = {{"route", "sethmire"}, {"finale:sethmire", "long"}};
         d.read = {"prologue/main/1/1", "sethmire/main/1/1", "sethmire/main/1/10"};
         return d;
+    }
+
+    // A save that is whole but for the names it holds.
+    static std::string named(const std::string& surname, const std::string& givenName) {
+        return "{\"format\":1,\"surname\":\"" + surname + "\",\"givenName\":\"" + givenName +
+               "\",\"route\":\"\",\"position\":null,\"decisions\":{},\"read\":[]}";
     }
 
     fs::path dir_;
@@ -142,6 +152,15 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideByteForByte) {
         {"episode read is no episode",
          "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":null,"
          "\"decisions\":{},\"read\":[\"kalvorn/main\"]}"},
+        {"episode read that the story does not hold",
+         "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":null,"
+         "\"decisions\":{},\"read\":[\"kalvorn/main/1/1\",\"kalvorn/main/1/99\"]}"},
+        {"a surname of 300 letters", named(std::string(300, 'x'), "b")},
+        {"a surname with a line break", named("a\\nb", "c")},
+        {"a given name with a NUL", named("a", "b\\u0000c")},
+        {"a given name with a right-to-left mark", named("a", "\\u202eb")},
+        {"a given name that is a name variable", named("a", "$FIRSTNAME")},
+        {"larger than a save can be", named(std::string(2u << 20, 'x'), "b")},
     };
     for (const auto& [what, text] : cases) {
         SCOPED_TRACE(what);
@@ -174,6 +193,39 @@ TEST_F(SaveFileTest, ASecondUnreadableSaveDoesNotOverwriteTheFirstKeptAside) {
     EXPECT_NE(first, second);
     EXPECT_EQ(read(first), "first broken");
     EXPECT_EQ(read(second), "second broken");
+}
+
+TEST_F(SaveFileTest, ASaveThatIsNoPlainFileIsMovedAsideAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a sparse file of 2 GiB",
+         [](const fs::path& file) {
+             std::ofstream(file, std::ios::binary).close();
+             fs::resize_file(file, 2ull << 30);
+         }},
+        {"a folder", [](const fs::path& file) { fs::create_directories(file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        c.make(dir_ / "save.json");
+        SaveStore store(dir_ / "save.json");
+        const auto started = std::chrono::steady_clock::now();
+        LoadedSave loaded = store.load();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
+        EXPECT_FALSE(loaded.found);
+        EXPECT_NE(loaded.problem.find("could not be read"), std::string::npos) << loaded.problem;
+        EXPECT_FALSE(loaded.keptAside.empty());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / "save.json")));
+        // The fresh start saves as usual.
+        ASSERT_TRUE(store.save(sample()).ok());
+        EXPECT_TRUE(store.load().found);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "sdl/font.h"
@@ -114,6 +115,44 @@ TEST(FontOrder, NotoSansCjkJpFirstThenTheSystemsJapaneseFonts) {
         for (const auto& face : orderFaces(c.offered, 2)) files.push_back(face.file);
         EXPECT_EQ(files, c.files) << c.what;
     }
+}
+
+TEST_F(TextRendererTest, AnEndlessLineIsRenderedOnlyAsFarAsItCouldBeShown) {
+    TextRenderer text(canvas_, face_);
+    ASSERT_TRUE(text.ok()) << text.problem();
+    std::string ascii(500000, 'x');
+    std::string kana;
+    for (int i = 0; i < 340000; ++i) kana += "あ";
+    for (const auto* line : {&ascii, &kana}) {
+        const auto started = std::chrono::steady_clock::now();
+        const double drawn = text.draw(*line, 40, Colour{240, 240, 240, 255}, 0, 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+        EXPECT_GT(drawn, TextRenderer::kMostLineWidth - 60.0);
+        EXPECT_LE(drawn, TextRenderer::kMostLineWidth);
+        EXPECT_LE(text.bytes(), TextRenderer::kDefaultBudget);
+        // Narrowed to its room like any line a little too wide.
+        EXPECT_EQ(text.draw(*line, 40, Colour{240, 240, 240, 255}, 0, 0, Align::Left, 600), 600);
+    }
+    // A line that fits is drawn whole, not cut.
+    const std::string shortLine = "第1行のせりふ";
+    EXPECT_DOUBLE_EQ(text.draw(shortLine, 40, Colour{240, 240, 240, 255}, 0, 0), text.width(shortLine, 40));
+}
+
+TEST_F(TextRendererTest, ALineLargerThanTheBudgetIsDrawnButPushesOutNoOther) {
+    constexpr std::size_t kBudget = 64u << 10;
+    TextRenderer text(canvas_, face_, kBudget);
+    ASSERT_TRUE(text.ok()) << text.problem();
+    const Colour ink{240, 240, 240, 255};
+    ASSERT_GT(text.draw(line(1), 30, ink, 0, 0), 0);
+    const std::size_t held = text.bytes();
+    ASSERT_GT(held, 0u);
+    // About 1400 x 70 pixels: some 390 KB, six times the budget.
+    const std::string wide(200, 'W');
+    EXPECT_GT(text.draw(wide, 60, ink, 0, 0), 0);
+    EXPECT_EQ(text.bytes(), held);
+    const auto renders = text.renders();
+    text.draw(line(1), 30, ink, 0, 0);
+    EXPECT_EQ(text.renders(), renders) << "the line held before is still held";
 }
 
 }  // namespace

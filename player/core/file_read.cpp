@@ -1,0 +1,132 @@
+#include "file_read.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace story {
+
+namespace {
+
+std::string joined(const std::string& folder, const std::string& relative) {
+    if (folder.empty()) return relative;
+    return folder.back() == '/' ? folder + relative : folder + "/" + relative;
+}
+
+bool realPath(const std::string& path, std::string& out) {
+    char buffer[PATH_MAX];
+    if (!::realpath(path.c_str(), buffer)) return false;
+    out = buffer;
+    return true;
+}
+
+// The path the open descriptor really names, after every link.
+bool realPathOf(int fd, const std::string& path, std::string& out) {
+    char buffer[PATH_MAX];
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(self.c_str(), buffer, sizeof buffer - 1);
+    if (n > 0) {
+        out.assign(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+    return realPath(path, out);  // no /proc: the path as it resolves now
+}
+
+bool inside(const std::string& real, const std::string& folder) {
+    if (folder == "/") return true;
+    return real.size() > folder.size() && real.compare(0, folder.size(), folder) == 0 && real[folder.size()] == '/';
+}
+
+FileText fault(FileFault kind, std::string problem) {
+    FileText f;
+    f.fault = kind;
+    f.problem = std::move(problem);
+    return f;
+}
+
+}  // namespace
+
+std::string sizeText(std::size_t bytes) {
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes >= (1u << 10) && bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+bool entryExists(const std::string& folder, const std::string& relative) {
+    struct stat info {};
+    return ::lstat(joined(folder, relative).c_str(), &info) == 0;
+}
+
+bool leadsOutside(const std::string& folder, const std::string& relative) {
+    std::string real, root;
+    if (!realPath(joined(folder, relative), real)) return false;
+    return !realPath(folder.empty() ? "." : folder, root) || !inside(real, root);
+}
+
+FileText readFileIn(const std::string& folder, const std::string& relative, std::size_t maxBytes) {
+    if (relative.empty() || relative[0] == '/' || relative == ".." || relative.rfind("../", 0) == 0 ||
+        relative.find("/../") != std::string::npos) {
+        return fault(FileFault::Outside, relative + " lies outside its folder");
+    }
+    const std::string path = joined(folder, relative);
+    // Looked at before it is opened: opening a device can do something of its own.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) {
+            struct stat link {};
+            const bool dangling = errno == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+            return fault(FileFault::Missing, relative + (dangling ? " is a link to nothing" : " is missing"));
+        }
+        return fault(FileFault::Unreadable, relative + " cannot be read: " + std::strerror(errno));
+    }
+    if (!S_ISREG(info.st_mode)) return fault(FileFault::NotRegular, relative + " is not a regular file");
+    // Non-blocking, so that a FIFO put in its place meanwhile does not hold the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return fault(FileFault::Missing, relative + " is missing");
+        return fault(FileFault::Unreadable, relative + " cannot be read: " + std::strerror(errno));
+    }
+    FileText out;
+    std::string real, root;
+    if (::fstat(fd, &info) != 0) {
+        out = fault(FileFault::Unreadable, relative + " cannot be read: " + std::strerror(errno));
+    } else if (!S_ISREG(info.st_mode)) {
+        out = fault(FileFault::NotRegular, relative + " is not a regular file");
+    } else if (!realPath(folder.empty() ? "." : folder, root) || !realPathOf(fd, path, real) || !inside(real, root)) {
+        out = fault(FileFault::Outside, relative + " lies outside its folder");
+    } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        out = fault(FileFault::TooLarge, relative + " is larger than " + sizeText(maxBytes));
+    } else {
+        // Read to the end, never past the bound, whatever the size said.
+        out.text.resize(static_cast<std::size_t>(info.st_size) + 1);
+        std::size_t got = 0;
+        while (true) {
+            if (got == out.text.size()) {
+                if (got > maxBytes) break;
+                out.text.resize(std::min(out.text.size() * 2, maxBytes + 1));
+            }
+            const ssize_t n = ::read(fd, out.text.data() + got, out.text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                out = fault(FileFault::Unreadable, relative + " cannot be read: " + std::strerror(errno));
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (out.ok()) {
+            out.text.resize(got);
+            if (got > maxBytes) out = fault(FileFault::TooLarge, relative + " is larger than " + sizeText(maxBytes));
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+}  // namespace story

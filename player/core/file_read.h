@@ -1,0 +1,46 @@
+#pragma once
+// The one way the reader reads a file of its folders: label scripts (run and read
+// ahead), pictures, clips, the titles table, the save and the settings. A file is
+// taken only when it is a regular file whose real path lies inside its folder and it
+// is no larger than the bound of its kind; anything else is missing or damaged. No
+// FIFO is waited on, no device is read, a link out of the folder is not followed and
+// no file is read past its bound, whatever its size claims.
+#include <cstddef>
+#include <string>
+
+namespace story {
+
+// The bound of each kind of file, far above the largest real one.
+namespace fileBound {
+inline constexpr std::size_t kLabelScript = 64u << 10;  // the largest label script is 1,344 bytes
+inline constexpr std::size_t kPicture = 32u << 20;      // a stage-sized PNG is about 1.2 MB
+inline constexpr std::size_t kClip = 16u << 20;         // a voice line is a few hundred KB
+inline constexpr std::size_t kTitles = 1u << 20;        // every episode's title is about 40 KB
+inline constexpr std::size_t kSave = 1u << 20;          // a save with every episode read is about 30 KB
+inline constexpr std::size_t kSettings = 64u << 10;
+}  // namespace fileBound
+
+enum class FileFault { None, Missing, NotRegular, Outside, TooLarge, Unreadable };
+
+struct FileText {
+    std::string text;
+    FileFault fault = FileFault::None;
+    std::string problem;  // what is wrong with the file, naming it as asked; empty when read
+    bool ok() const { return fault == FileFault::None; }
+};
+
+// Reads `relative` (no leading '/', no "..") inside `folder`.
+FileText readFileIn(const std::string& folder, const std::string& relative, std::size_t maxBytes);
+
+// True when the folder holds an entry of that name of any kind (a FIFO, a folder, a
+// broken link too), looked at without opening or following it.
+bool entryExists(const std::string& folder, const std::string& relative);
+
+// True when the entry resolves, through links, to a place outside the folder. A
+// broken link leads nowhere and so not outside.
+bool leadsOutside(const std::string& folder, const std::string& relative);
+
+// "64 KiB", "1 MiB", "1500 bytes".
+std::string sizeText(std::size_t bytes);
+
+}  // namespace story

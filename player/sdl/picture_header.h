@@ -1,0 +1,17 @@
+#pragma once
+// The size a PNG or JPEG file says its picture has, read from its header before
+// anything is decoded: a file of a few bytes can claim a picture of gigabytes.
+#include <optional>
+#include <string_view>
+
+namespace story::sdl {
+
+struct PictureSize {
+    int w = 0, h = 0;
+};
+
+// Nothing when the bytes are neither a PNG nor a JPEG with a frame header, or claim
+// no pixels.
+std::optional<PictureSize> pictureSize(std::string_view file);
+
+}  // namespace story::sdl
