@@ -4,6 +4,12 @@
 // source pixels each way, so below half size it drops whole rows and columns: text
 // turns jagged and a one-pixel stroke can vanish. Each of the four bytes of a pixel is
 // averaged apart, so the pixel format does not matter as long as both sides share it.
+//
+// It runs on every frame the window shows, so it does per frame only the sums: the
+// weights are worked out once for each pair of sizes, in fixed point that adds up to
+// exactly one for each output pixel (a flat colour stays that colour to the bit), and
+// each output row is mixed from its few source rows, then across, in 16-bit integers
+// (SSE2 where there is, the same sums in plain code elsewhere). Sizes below kOne.
 #include <cstdint>
 #include <vector>
 
@@ -15,16 +21,26 @@ public:
     void shrink(const std::uint8_t* source, int sw, int sh, int sourcePitch, std::uint8_t* out, int ow, int oh,
                 int outPitch);
 
-private:
-    struct Span {
-        int first = 0;
-        std::vector<float> weights;  // for source pixels first, first + 1, ...; they sum to 1
+    // The weights of one axis, `from` pixels down to `to`: output pixel i takes
+    // source pixels first[i] .. first[i] + taps - 1 (some at weight 0, so that every
+    // output takes the same number).
+    struct Axis {
+        int from = 0, to = 0, taps = 0;
+        std::vector<int> first;
+        std::vector<std::uint16_t> weights;  // `taps` for each output pixel; they sum to kOne
     };
-    static std::vector<Span> spans(int from, int to);
+    static constexpr int kOneBits = 14;
+    static constexpr std::uint32_t kOne = 1u << kOneBits;
+    static Axis weigh(int from, int to);
 
-    int sw_ = 0, ow_ = 0, sh_ = 0, oh_ = 0;
-    std::vector<Span> columns_, rows_;
-    std::vector<float> across_;  // the source shrunk across, full height
+private:
+    Axis columns_, rows_;
+    // The weights as the sums take them (downscale.cpp).
+    std::vector<std::uint16_t> rowWeights_, spread_;
+    // One output row mixed down from its source rows, source width, with 7 bits of
+    // fraction (255 is 255 * 128).
+    std::vector<std::uint16_t> mixed_;
+    std::vector<const std::uint8_t*> sourceRows_;
 };
 
 }  // namespace story::sdl
