@@ -170,6 +170,22 @@ AreaShrinker::Axis AreaShrinker::weigh(int from, int to) {
     return axis;
 }
 
+AreaShrinker::AreaShrinker(int lanes) : lanes_(std::max(1, lanes)) {}
+
+AreaShrinker::~AreaShrinker() {
+    if (!helper_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_one();
+    helper_.join();
+}
+
+int AreaShrinker::defaultLanes() {
+    return std::thread::hardware_concurrency() > 1 ? 2 : 1;
+}
+
 void AreaShrinker::shrink(const std::uint8_t* source, int sw, int sh, int sourcePitch, std::uint8_t* out, int ow,
                           int oh, int outPitch) {
     if (ow <= 0 || oh <= 0 || ow > sw || oh > sh || sw >= static_cast<int>(kOne) || sh >= static_cast<int>(kOne)) return;
@@ -184,25 +200,62 @@ void AreaShrinker::shrink(const std::uint8_t* source, int sw, int sh, int source
             rowWeights_[i] = static_cast<std::uint16_t>(rows_.weights[i] << 1);
         }
     }
-    const int n = sw * 4;
-    mixed_.resize(static_cast<std::size_t>(n));
-    sourceRows_.resize(static_cast<std::size_t>(rows_.taps));
+    const Job job{source, sourcePitch, out, outPitch};
+    // A small frame is not worth the hand-over.
+    if (lanes_ < 2 || oh < 64) {
+        shrinkRows(job, 0, oh, ownLane_);
+        return;
+    }
+    if (!helper_.joinable()) helper_ = std::thread([this] { help(); });
+    const int split = oh / 2;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        job_ = job;
+        helperRows_ = {0, split};
+        pending_ = true;
+    }
+    wake_.notify_one();
+    shrinkRows(job, split, oh, ownLane_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return !pending_; });
+}
+
+void AreaShrinker::help() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return pending_ || quit_; });
+        if (quit_) return;
+        const Job job = job_;
+        const auto [from, to] = helperRows_;
+        lock.unlock();
+        shrinkRows(job, from, to, helperLane_);
+        lock.lock();
+        pending_ = false;
+        done_.notify_one();
+    }
+}
+
+void AreaShrinker::shrinkRows(const Job& job, int fromRow, int toRow, Lane& lane) const {
+    const int n = columns_.from * 4, ow = columns_.to;
+    lane.mixed.resize(static_cast<std::size_t>(n));
+    lane.rows.resize(static_cast<std::size_t>(rows_.taps));
     const auto rowTaps = static_cast<std::size_t>(rows_.taps);
-    for (int y = 0; y < oh; ++y) {
+    for (int y = fromRow; y < toRow; ++y) {
         const int first = rows_.first[static_cast<std::size_t>(y)];
         for (std::size_t k = 0; k < rowTaps; ++k) {
-            sourceRows_[k] = source + static_cast<std::ptrdiff_t>(first + static_cast<int>(k)) * sourcePitch;
+            lane.rows[k] = job.source + static_cast<std::ptrdiff_t>(first + static_cast<int>(k)) * job.sourcePitch;
         }
         const std::uint16_t* weights = &rowWeights_[static_cast<std::size_t>(y) * rowTaps];
-        std::uint16_t* mixed = mixed_.data();
+        std::uint16_t* mixed = lane.mixed.data();
+        const std::uint8_t* const* rows = lane.rows.data();
         switch (rows_.taps) {
-            case 1: mixRows<1>(sourceRows_.data(), weights, 1, n, mixed); break;
-            case 2: mixRows<2>(sourceRows_.data(), weights, 2, n, mixed); break;
-            case 3: mixRows<3>(sourceRows_.data(), weights, 3, n, mixed); break;
-            case 4: mixRows<4>(sourceRows_.data(), weights, 4, n, mixed); break;
-            default: mixRows<0>(sourceRows_.data(), weights, rows_.taps, n, mixed); break;
+            case 1: mixRows<1>(rows, weights, 1, n, mixed); break;
+            case 2: mixRows<2>(rows, weights, 2, n, mixed); break;
+            case 3: mixRows<3>(rows, weights, 3, n, mixed); break;
+            case 4: mixRows<4>(rows, weights, 4, n, mixed); break;
+            default: mixRows<0>(rows, weights, rows_.taps, n, mixed); break;
         }
-        std::uint8_t* to = out + static_cast<std::ptrdiff_t>(y) * outPitch;
+        std::uint8_t* to = job.out + static_cast<std::ptrdiff_t>(y) * job.outPitch;
         const int* firsts = columns_.first.data();
         const std::uint16_t* spread = spread_.data();
         switch (columns_.taps) {

@@ -10,13 +10,28 @@
 // exactly one for each output pixel (a flat colour stays that colour to the bit), and
 // each output row is mixed from its few source rows, then across, in 16-bit integers
 // (SSE2 where there is, the same sums in plain code elsewhere). Sizes below kOne.
+// Where the machine has a second core, a helper thread takes the upper half of the
+// output rows and the call returns when both halves are done: the bytes are the same
+// either way.
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace story::sdl {
 
 class AreaShrinker {
 public:
+    // `lanes`: 1 does every row on the calling thread, 2 or more shares them with a
+    // helper thread (started on the first frame that is worth it).
+    explicit AreaShrinker(int lanes = defaultLanes());
+    ~AreaShrinker();
+    AreaShrinker(const AreaShrinker&) = delete;
+    AreaShrinker& operator=(const AreaShrinker&) = delete;
+    static int defaultLanes();
+
     // `pitch` in bytes. The output must not be larger than the source either way.
     void shrink(const std::uint8_t* source, int sw, int sh, int sourcePitch, std::uint8_t* out, int ow, int oh,
                 int outPitch);
@@ -34,13 +49,34 @@ public:
     static Axis weigh(int from, int to);
 
 private:
+    struct Job {
+        const std::uint8_t* source = nullptr;
+        int sourcePitch = 0;
+        std::uint8_t* out = nullptr;
+        int outPitch = 0;
+    };
+    // What each thread works in.
+    struct Lane {
+        // One output row mixed down from its source rows, source width, with 7 bits of
+        // fraction (255 is 255 * 128).
+        std::vector<std::uint16_t> mixed;
+        std::vector<const std::uint8_t*> rows;
+    };
+    void shrinkRows(const Job& job, int fromRow, int toRow, Lane& lane) const;
+    void help();
+
     Axis columns_, rows_;
     // The weights as the sums take them (downscale.cpp).
     std::vector<std::uint16_t> rowWeights_, spread_;
-    // One output row mixed down from its source rows, source width, with 7 bits of
-    // fraction (255 is 255 * 128).
-    std::vector<std::uint16_t> mixed_;
-    std::vector<const std::uint8_t*> sourceRows_;
+    const int lanes_;
+    Lane ownLane_, helperLane_;
+    // The helper's hand-over: a job and its rows, pending until it is done.
+    std::thread helper_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    Job job_;
+    std::pair<int, int> helperRows_{0, 0};
+    bool pending_ = false, quit_ = false;
 };
 
 }  // namespace story::sdl
