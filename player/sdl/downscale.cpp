@@ -1,6 +1,7 @@
 #include "sdl/downscale.h"
 
 #include <algorithm>
+#include <system_error>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -206,7 +207,16 @@ void AreaShrinker::shrink(const std::uint8_t* source, int sw, int sh, int source
         shrinkRows(job, 0, oh, ownLane_);
         return;
     }
-    if (!helper_.joinable()) helper_ = std::thread([this] { help(); });
+    if (!helper_.joinable()) {
+        try {
+            helper_ = std::thread([this] { help(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: every row here, from now on.
+            lanes_ = 1;
+            shrinkRows(job, 0, oh, ownLane_);
+            return;
+        }
+    }
     const int split = oh / 2;
     {
         std::lock_guard<std::mutex> lock(mutex_);

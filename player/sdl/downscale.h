@@ -68,7 +68,7 @@ private:
     Axis columns_, rows_;
     // The weights as the sums take them (downscale.cpp).
     std::vector<std::uint16_t> rowWeights_, spread_;
-    const int lanes_;
+    int lanes_;
     Lane ownLane_, helperLane_;
     // The helper's hand-over: a job and its rows, pending until it is done.
     std::thread helper_;
