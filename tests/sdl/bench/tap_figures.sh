@@ -57,7 +57,7 @@ done
 resident=$(awk '/VmRSS/ {print $2}' "/proc/$reader/status")
 kill "$reader" 2>/dev/null || true
 
-echo "episode $episode, $taps taps $pause s apart, labels entered: $(grep -cE 'INFO: label ' "$work/reader.log" || true)"
+echo "episode $episode, $taps taps $pause s apart, labels entered: $(grep -cE '(INFO|storyplayer): label ' "$work/reader.log" || true)"
 echo "screen $screen, window ${WIDTH}x${HEIGHT}"
 echo "resident at the end $((resident / 1024)) MiB, at most $((peak / 1024)) MiB"
 stats() {  # label, then values on stdin
@@ -71,7 +71,7 @@ only() { grep -E "$1" || true; }
 except() { grep -vE "$1" || true; }
 # A tap that entered a label logs the label before its frame.
 bylabel() {
-  grep -E "INFO: label |after the tap|effect: " "$work/reader.log" | awk -v want="$1" '
+  grep -E "(INFO|storyplayer): label |after the tap|effect: " "$work/reader.log" | awk -v want="$1" '
     / label / { fresh = 1; next }
     /during an effect|effect: / { fresh = 0; next }
     { if (fresh == want) { sub(/ ms after the tap.*/, ""); sub(/.* /, ""); print } fresh = 0 }'
