@@ -4,27 +4,79 @@
 // source pixels each way, so below half size it drops whole rows and columns: text
 // turns jagged and a one-pixel stroke can vanish. Each of the four bytes of a pixel is
 // averaged apart, so the pixel format does not matter as long as both sides share it.
+//
+// It runs on every frame the window shows, so it does per frame only the sums: the
+// weights are worked out once for each pair of sizes, in fixed point that adds up to
+// exactly one for each output pixel (a flat colour stays that colour to the bit), and
+// each output row is mixed from its few source rows, then across, in 16-bit integers
+// (SSE2 where there is, the same sums in plain code elsewhere). Sizes below kOne.
+// Where the machine has a second core, a helper thread takes the upper half of the
+// output rows and the call returns when both halves are done: the bytes are the same
+// either way.
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace story::sdl {
 
 class AreaShrinker {
 public:
+    // `lanes`: 1 does every row on the calling thread, 2 or more shares them with a
+    // helper thread (started on the first frame that is worth it).
+    explicit AreaShrinker(int lanes = defaultLanes());
+    ~AreaShrinker();
+    AreaShrinker(const AreaShrinker&) = delete;
+    AreaShrinker& operator=(const AreaShrinker&) = delete;
+    static int defaultLanes();
+
     // `pitch` in bytes. The output must not be larger than the source either way.
     void shrink(const std::uint8_t* source, int sw, int sh, int sourcePitch, std::uint8_t* out, int ow, int oh,
                 int outPitch);
 
-private:
-    struct Span {
-        int first = 0;
-        std::vector<float> weights;  // for source pixels first, first + 1, ...; they sum to 1
+    // The weights of one axis, `from` pixels down to `to`: output pixel i takes
+    // source pixels first[i] .. first[i] + taps - 1 (some at weight 0, so that every
+    // output takes the same number).
+    struct Axis {
+        int from = 0, to = 0, taps = 0;
+        std::vector<int> first;
+        std::vector<std::uint16_t> weights;  // `taps` for each output pixel; they sum to kOne
     };
-    static std::vector<Span> spans(int from, int to);
+    static constexpr int kOneBits = 14;
+    static constexpr std::uint32_t kOne = 1u << kOneBits;
+    static Axis weigh(int from, int to);
 
-    int sw_ = 0, ow_ = 0, sh_ = 0, oh_ = 0;
-    std::vector<Span> columns_, rows_;
-    std::vector<float> across_;  // the source shrunk across, full height
+private:
+    struct Job {
+        const std::uint8_t* source = nullptr;
+        int sourcePitch = 0;
+        std::uint8_t* out = nullptr;
+        int outPitch = 0;
+    };
+    // What each thread works in.
+    struct Lane {
+        // One output row mixed down from its source rows, source width, with 7 bits of
+        // fraction (255 is 255 * 128).
+        std::vector<std::uint16_t> mixed;
+        std::vector<const std::uint8_t*> rows;
+    };
+    void shrinkRows(const Job& job, int fromRow, int toRow, Lane& lane) const;
+    void help();
+
+    Axis columns_, rows_;
+    // The weights as the sums take them (downscale.cpp).
+    std::vector<std::uint16_t> rowWeights_, spread_;
+    int lanes_;
+    Lane ownLane_, helperLane_;
+    // The helper's hand-over: a job and its rows, pending until it is done.
+    std::thread helper_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    Job job_;
+    std::pair<int, int> helperRows_{0, 0};
+    bool pending_ = false, quit_ = false;
 };
 
 }  // namespace story::sdl

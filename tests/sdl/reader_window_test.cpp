@@ -50,6 +50,8 @@ struct SizeCase {
 const SizeCase kSizes[] = {
     {"OneToOne", 720, 1280, {0, 0, 720, 1280}, false},
     {"Half", 360, 640, {0, 0, 360, 640}, false},
+    // The window the reader opens on a 1920x1080 screen; a one-pixel bar below.
+    {"OnA1080pScreen", 558, 993, {0, 0, 558, 992}, false},
     {"WideBarsLeftAndRight", 1000, 1000, {218, 0, 563, 1000}, true},
     {"TallBarsAboveAndBelow", 720, 1600, {0, 160, 720, 1280}, false},
     {"Larger", 1080, 1920, {0, 0, 1080, 1920}, true},
@@ -77,18 +79,15 @@ protected:
     }
 };
 
-TEST_P(ReaderWindowTest, TheFrameStandsLetterboxedWithBlackBars) {
-    const auto& [output, size] = GetParam();
-    ReaderWindow window;
-    ASSERT_TRUE(window.open(false, output)) << SDL_GetError();
-    EXPECT_EQ(window.output(), output);
+// Sets the window to `size`, fills what it shows with magenta (whatever its memory held
+// before: the bars must not show it), presents the frame on the canvas and checks it
+// stands letterboxed at that size.
+void presentAndCheck(ReaderWindow& window, ReaderWindow::Output output, const SizeCase& size) {
     SDL_SetWindowSize(window.window(), size.w, size.h);
-    // Whatever the window's memory held before: the bars must not show it.
     SDL_Surface* shown = SDL_GetWindowSurface(window.window());
     ASSERT_NE(shown, nullptr) << SDL_GetError();
     SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 255, 0, 255));
 
-    drawQuarters(window.canvas());
     window.present();
     shown = SDL_GetWindowSurface(window.window());
     ASSERT_NE(shown, nullptr) << SDL_GetError();
@@ -112,12 +111,16 @@ TEST_P(ReaderWindowTest, TheFrameStandsLetterboxedWithBlackBars) {
     if (f.x > 0) {
         EXPECT_EQ(pixel(shown, f.x - 1, midY), kBlack);
         EXPECT_EQ(pixel(shown, 0, midY), kBlack);
+    }
+    if (f.x + f.w < size.w) {
         EXPECT_EQ(pixel(shown, f.x + f.w, midY), kBlack);
         EXPECT_EQ(pixel(shown, size.w - 1, midY), kBlack);
     }
     if (f.y > 0) {
         EXPECT_EQ(pixel(shown, midX, f.y - 1), kBlack);
         EXPECT_EQ(pixel(shown, midX, 0), kBlack);
+    }
+    if (f.y + f.h < size.h) {
         EXPECT_EQ(pixel(shown, midX, f.y + f.h), kBlack);
         EXPECT_EQ(pixel(shown, midX, size.h - 1), kBlack);
     }
@@ -142,6 +145,30 @@ TEST_P(ReaderWindowTest, TheFrameStandsLetterboxedWithBlackBars) {
             }
         }
         EXPECT_EQ(wrong, 0) << "pixels that differ from the drawn frame";
+    }
+}
+
+TEST_P(ReaderWindowTest, TheFrameStandsLetterboxedWithBlackBars) {
+    const auto& [output, size] = GetParam();
+    ReaderWindow window;
+    ASSERT_TRUE(window.open(false, output)) << SDL_GetError();
+    EXPECT_EQ(window.output(), output);
+    drawQuarters(window.canvas());
+    presentAndCheck(window, output, size);
+}
+
+TEST_P(ReaderWindowTest, EachFrameAfterAResizeStandsAtTheNewSize) {
+    // Resized while reading, one frame after another: to this case's size and away
+    // again, so that whatever was kept for the last size (the weights of a shrink, a
+    // texture of the shrunk frame) must follow the window both ways.
+    const auto& [output, size] = GetParam();
+    ReaderWindow window;
+    ASSERT_TRUE(window.open(false, output)) << SDL_GetError();
+    drawQuarters(window.canvas());
+    const SizeCase& other = std::string(size.name) == kSizes[1].name ? kSizes[2] : kSizes[1];
+    for (const SizeCase* next : {&other, &size, &other, &size}) {
+        SCOPED_TRACE(std::string("at ") + next->name);
+        presentAndCheck(window, output, *next);
     }
 }
 

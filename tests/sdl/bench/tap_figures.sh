@@ -3,9 +3,12 @@
 # window under Xvfb: makes the art for the episode with make_art.sh, plays the
 # episode with synthesised clicks (on the first option, where a choice is up), and
 # reads the reader's --verbose log. Prints the time from a tap to the frame that
-# answers it (median, p90, p99, max), split by the pictures decoded on the tap; the
-# draw time of each effect's frames; and the resident size at the end.
-# usage: tap_figures.sh STORYPLAYER SCRIPTS [EPISODE] [TAPS] [SECONDS_BETWEEN_TAPS]
+# answers it (median, p90, p99, max), split by whether the tap began a new label and
+# by the pictures decoded on the tap; the draw time of each effect's frames; and the
+# resident size at the end. SCREEN is the Xvfb screen's size: the default 1080x1920
+# holds the stage at 1:1, a 1920x1080 one gets the window a 1080p desktop gets
+# (558x993, every frame shrunk).
+# usage: tap_figures.sh STORYPLAYER SCRIPTS [EPISODE] [TAPS] [SECONDS_BETWEEN_TAPS] [SCREEN]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 player=$1
@@ -13,6 +16,7 @@ scripts=$2
 episode=${3:-prologue/main/1/1}
 taps=${4:-400}
 pause=${5:-0.5}
+screen=${6:-1080x1920}
 work=$(mktemp -d)
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"; }
@@ -21,7 +25,7 @@ trap cleanup EXIT
 bash "$here/make_art.sh" "$scripts/$episode" "$work/assets" >/dev/null
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 exec 3>&-
@@ -53,7 +57,8 @@ done
 resident=$(awk '/VmRSS/ {print $2}' "/proc/$reader/status")
 kill "$reader" 2>/dev/null || true
 
-echo "episode $episode, $taps taps $pause s apart, labels entered: $(grep -cE 'INFO: label ' "$work/reader.log" || true)"
+echo "episode $episode, $taps taps $pause s apart, labels entered: $(grep -cE '(INFO|storyplayer): label ' "$work/reader.log" || true)"
+echo "screen $screen, window ${WIDTH}x${HEIGHT}"
 echo "resident at the end $((resident / 1024)) MiB, at most $((peak / 1024)) MiB"
 stats() {  # label, then values on stdin
   sort -n | awk -v what="$1" '{ v[NR] = $1 } END {
@@ -64,8 +69,17 @@ stats() {  # label, then values on stdin
 taplines() { grep -E "after the tap" "$work/reader.log" | grep -v "during an effect" || true; }
 only() { grep -E "$1" || true; }
 except() { grep -vE "$1" || true; }
+# A tap that entered a label logs the label before its frame.
+bylabel() {
+  grep -E "(INFO|storyplayer): label |after the tap|effect: " "$work/reader.log" | awk -v want="$1" '
+    / label / { fresh = 1; next }
+    /during an effect|effect: / { fresh = 0; next }
+    { if (fresh == want) { sub(/ ms after the tap.*/, ""); sub(/.* /, ""); print } fresh = 0 }'
+}
 echo "tap to frame on screen, ms:"
 taplines | sed -E 's/.* ([0-9.]+) ms after the tap.*/\1/' | stats "every tap at a wait"
+bylabel 1 | stats "first frame of a new label"
+bylabel 0 | stats "tap inside a label"
 taplines | only ", 0 pictures" | sed -E 's/.* ([0-9.]+) ms after the tap.*/\1/' | stats "no picture decoded"
 taplines | except ", 0 pictures" | sed -E 's/.* ([0-9.]+) ms after the tap.*/\1/' | stats "one or more pictures decoded"
 for n in 1 2 3 4 5; do
