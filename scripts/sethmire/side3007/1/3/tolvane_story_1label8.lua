@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_02e_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('ひとりで大丈夫ですか？\u3000休みの日は、河原\nがすごく混むんですよ。');","KWA();","NAM('セスマイア');","MES('ひとりで？\u3000何言ってんだ。');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('一人で大丈夫ですか？\u3000休みの日は、河原が\nすごく混むんですよ。');","KWA();","NAM('セスマイア');","MES('一人で？\u3000何言ってんだ。');","KWA();","EEN('label9');"] ]]
 function story_3300700010003()
 	setupResource(a)
 	startScript(b)
