@@ -13,6 +13,17 @@ namespace {
 
 // A title is one short line: more than this is not a title but a mistake.
 constexpr std::size_t kTitleCharacters = 16;
+// A table gone wrong as a whole is told in a few lines, not one a line.
+constexpr std::size_t kProblemsTold = 20;
+constexpr std::size_t kKeyQuoted = 64;
+
+// At most `bytes` of `text`, cut where a character starts.
+std::string quoted(const std::string& text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "…";
+}
 
 bool isSeriesKey(const std::string& key, std::string& route, std::string& series) {
     const auto slash = key.find('/');
@@ -28,8 +39,11 @@ void EpisodeTitles::read(const std::string& text, std::vector<std::string>* prob
     std::istringstream in(text);
     std::string line;
     int number = 0;
+    std::size_t refused = 0;
     auto refuse = [&](const std::string& why) {
-        if (problems) problems->push_back("titles line " + std::to_string(number) + ": " + why);
+        if (problems && refused++ < kProblemsTold) {
+            problems->push_back("titles line " + std::to_string(number) + ": " + why);
+        }
     };
     while (std::getline(in, line)) {
         ++number;
@@ -59,8 +73,11 @@ void EpisodeTitles::read(const std::string& text, std::vector<std::string>* prob
         } else if (isSeriesKey(key, route, series)) {
             titles_[route + "/" + series] = title;
         } else {
-            refuse("no episode or series " + key);
+            refuse("no episode or series " + quoted(key, kKeyQuoted));
         }
+    }
+    if (problems && refused > kProblemsTold) {
+        problems->push_back("titles: " + std::to_string(refused - kProblemsTold) + " more lines refused");
     }
 }
 

@@ -15,7 +15,8 @@ namespace story::app {
 
 class EpisodeTitles {
 public:
-    // Reads `text`; each line it cannot take is named in `problems` and skipped.
+    // Reads `text`; each line it cannot take is skipped, and the first few of them are
+    // named in `problems` (the rest counted in one more).
     void read(const std::string& text, std::vector<std::string>* problems = nullptr);
     // Reads the file if it is there; a missing file is no problem. One that is not a
     // regular file in its folder or is larger than a titles table can be is named in

@@ -171,7 +171,11 @@ Status SaveStore::save(const SaveData& data) const {
     temp += ".new";
     const std::string text = encodeSave(data);
 
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // The new file's name is the save's own: a file, FIFO or link standing there (left by
+    // a crash, or put there) goes first, and the file is made afresh. A folder stays, and
+    // the save fails.
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(temp, ec))) std::filesystem::remove(temp, ec);
+    int fd = openForWriting(temp.string(), 0600);
     if (fd < 0) return Error{"cannot write " + temp.string() + ": " + std::strerror(errno)};
     bool written = writeAndSync(fd, text);
     int saved = errno;

@@ -69,6 +69,24 @@ bool leadsOutside(const std::string& folder, const std::string& relative) {
     return !realPath(folder.empty() ? "." : folder, root) || !inside(real, root);
 }
 
+int openForWriting(const std::string& path, unsigned mode) {
+    // Non-blocking: opening a FIFO to write waits for a reader otherwise.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                          static_cast<mode_t>(mode));
+    if (fd < 0) return -1;
+    auto fail = [fd](int error) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(errno);
+    if (!S_ISREG(info.st_mode)) return fail(EINVAL);
+    // Truncated only once it is known to be a plain file.
+    if (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) return fail(errno);
+    return fd;
+}
+
 FileText readFileIn(const std::string& folder, const std::string& relative, std::size_t maxBytes) {
     if (relative.empty() || relative[0] == '/' || relative == ".." || relative.rfind("../", 0) == 0 ||
         relative.find("/../") != std::string::npos) {

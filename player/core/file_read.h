@@ -4,7 +4,8 @@
 // taken only when it is a regular file whose real path lies inside its folder and it
 // is no larger than the bound of its kind; anything else is missing or damaged. No
 // FIFO is waited on, no device is read, a link out of the folder is not followed and
-// no file is read past its bound, whatever its size claims.
+// no file is read past its bound, whatever its size claims. The files it writes (the
+// save, the run's log) are opened the same careful way.
 #include <cstddef>
 #include <string>
 
@@ -39,6 +40,11 @@ bool entryExists(const std::string& folder, const std::string& relative);
 // True when the entry resolves, through links, to a place outside the folder. A
 // broken link leads nowhere and so not outside.
 bool leadsOutside(const std::string& folder, const std::string& relative);
+
+// Opens `path` to write it from its start (created with `mode` when missing): a regular
+// file only. A FIFO, a device, a folder or a link by that name is not opened and not
+// waited on: -1, with errno set (ENXIO, ELOOP, EISDIR or EINVAL).
+int openForWriting(const std::string& path, unsigned mode);
 
 // "64 KiB", "1 MiB", "1500 bytes".
 std::string sizeText(std::size_t bytes);

@@ -10,6 +10,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "app/reader_options.h"
 #include "app/reader_session.h"
 #include "app/save_file.h"
+#include "core/file_read.h"
 #include "core/next_labels.h"
 #include "sdl/font.h"
 #include "sdl/letterbox.h"
@@ -77,8 +79,14 @@ void logToBoth(void*, int, SDL_LogPriority, const char* message) {
 std::string openLogFile(const std::string& dataFolder) {
     if (dataFolder.empty()) return {};
     const std::string path = dataFolder + "storyplayer.log";
-    gLogFile = std::fopen(path.c_str(), "w");  // the last run's record only: it stays small
-    if (!gLogFile) return {};
+    // The last run's record only. A FIFO or a link by that name gets no record.
+    const int fd = openForWriting(path, 0644);
+    if (fd < 0) return {};
+    gLogFile = ::fdopen(fd, "w");
+    if (!gLogFile) {
+        ::close(fd);
+        return {};
+    }
     SDL_LogSetOutputFunction(logToBoth, nullptr);
     return path;
 }

@@ -95,6 +95,40 @@ TEST_F(FileReadTest, OnlyARegularFileInsideTheFolderWithinItsBoundIsRead) {
     }
 }
 
+TEST_F(FileReadTest, AFileIsWrittenOnlyWhereAPlainFileIsOrNothingIs) {
+    const fs::path in = root_ / "folder";
+    write(in / "old.log", "the last run's record");
+    write(root_ / "elsewhere" / "kept.txt", "kept");
+    ASSERT_EQ(::mkfifo((in / "fifo.log").c_str(), 0600), 0);
+    fs::create_symlink(root_ / "elsewhere" / "kept.txt", in / "link.log");
+    fs::create_directories(in / "dir.log");
+    struct Case {
+        const char* name;
+        const char* file;
+        bool opens;
+    } cases[] = {
+        {"a plain file, written afresh", "old.log", true},
+        {"nothing by that name, made", "new.log", true},
+        {"a FIFO, which no one reads", "fifo.log", false},
+        {"a link, not followed", "link.log", false},
+        {"a folder", "dir.log", false},
+    };
+    for (const auto& c : cases) {
+        const auto started = std::chrono::steady_clock::now();
+        const int fd = openForWriting((in / c.file).string(), 0600);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << c.name;
+        EXPECT_EQ(fd >= 0, c.opens) << c.name;
+        if (fd < 0) continue;
+        ASSERT_EQ(::write(fd, "new", 3), 3) << c.name;
+        ::close(fd);
+        std::ifstream back(in / c.file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), "new") << c.name;
+    }
+    std::ifstream kept(root_ / "elsewhere" / "kept.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+    EXPECT_TRUE(fs::is_fifo(in / "fifo.log"));
+}
+
 TEST_F(FileReadTest, EntriesOfAnyKindExistAndOnlyThoseResolvingOutsideLeadOutside) {
     const fs::path in = root_ / "folder";
     write(in / "plain.txt", "text");

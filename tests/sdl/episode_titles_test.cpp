@@ -37,6 +37,34 @@ TEST(EpisodeTitles, TakesWellFormedLinesAndNamesTheOthers) {
     EXPECT_NE(problems[1].find("kalvorn/main/1/99"), std::string::npos) << problems[1];
 }
 
+TEST(EpisodeTitles, ATableOfNothingButBadLinesIsToldInAFewLinesAndQuotesLittle) {
+    // A megabyte of lines without a tab, then one of a long key: told in a few lines,
+    // none of them long, and the good line after them still read.
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "x\n";
+    text += std::string(4000, 'k') + "\t題名\n";
+    text += "kalvorn/main/1/5\t図書室\n";
+    EpisodeTitles titles;
+    std::vector<std::string> problems;
+    const auto started = std::chrono::steady_clock::now();
+    titles.read(text, &problems);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    ASSERT_EQ(problems.size(), 21u);
+    EXPECT_NE(problems[0].find("line 1:"), std::string::npos) << problems[0];
+    EXPECT_NE(problems.back().find("99981 more lines refused"), std::string::npos) << problems.back();
+    for (const auto& p : problems) EXPECT_LT(p.size(), 200u) << p;
+    EXPECT_EQ(titles.episode(EpisodeId{"kalvorn", "main", 1, 5}), "図書室");
+
+    // A long key alone is quoted in part, cut where a character starts.
+    problems.clear();
+    std::string key = "kalvorn/" + std::string(21, 'a');
+    for (int i = 0; i < 20; ++i) key += "あ";
+    titles.read(key + "\t題名\n", &problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_LT(problems[0].size(), 140u) << problems[0];
+    EXPECT_NE(problems[0].find("あ…"), std::string::npos) << problems[0];
+}
+
 TEST(EpisodeTitles, ATitlesFileThatIsNoPlainFileIsNamedAndNotRead) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("titles_test_" + std::to_string(::getpid()));

@@ -195,6 +195,28 @@ TEST_F(SaveFileTest, ASecondUnreadableSaveDoesNotOverwriteTheFirstKeptAside) {
     EXPECT_EQ(read(second), "second broken");
 }
 
+TEST_F(SaveFileTest, WhateverStandsInTheNewFilesPlaceIsNotWrittenThrough) {
+    // A FIFO there would hold the save forever; a link there would be written through.
+    const fs::path elsewhere = dir_ / "elsewhere.txt";
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> kinds = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link", [&](const fs::path& file) { fs::create_symlink(elsewhere, file); }},
+    };
+    for (const auto& [name, make] : kinds) {
+        SCOPED_TRACE(name);
+        write(elsewhere, "kept");
+        fs::remove(dir_ / "save.json.new");
+        make(dir_ / "save.json.new");
+        SaveStore store(dir_ / "save.json");
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_TRUE(store.save(sample()).ok());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+        EXPECT_TRUE(store.load().found);
+        EXPECT_EQ(read(elsewhere), "kept");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / "save.json.new")));
+    }
+}
+
 TEST_F(SaveFileTest, ASaveThatIsNoPlainFileIsMovedAsideAtOnce) {
     struct Case {
         const char* name;
