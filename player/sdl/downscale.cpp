@@ -174,17 +174,20 @@ AreaShrinker::Axis AreaShrinker::weigh(int from, int to) {
 AreaShrinker::AreaShrinker(int lanes) : lanes_(std::max(1, lanes)) {}
 
 AreaShrinker::~AreaShrinker() {
-    if (!helper_.joinable()) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         quit_ = true;
     }
-    wake_.notify_one();
-    helper_.join();
+    wake_.notify_all();
+    for (auto& helper : helpers_) helper.join();
 }
 
 int AreaShrinker::defaultLanes() {
-    return std::thread::hardware_concurrency() > 1 ? 2 : 1;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+std::pair<int, int> AreaShrinker::band(int oh, int band, int bands) {
+    return {oh * band / bands, oh * (band + 1) / bands};
 }
 
 void AreaShrinker::shrink(const std::uint8_t* source, int sw, int sh, int sourcePitch, std::uint8_t* out, int ow,
@@ -202,46 +205,53 @@ void AreaShrinker::shrink(const std::uint8_t* source, int sw, int sh, int source
         }
     }
     const Job job{source, sourcePitch, out, outPitch};
+    if (laneWork_.empty()) laneWork_.resize(1);
     // A small frame is not worth the hand-over.
     if (lanes_ < 2 || oh < 64) {
-        shrinkRows(job, 0, oh, ownLane_);
+        shrinkRows(job, 0, oh, laneWork_[0]);
         return;
     }
-    if (!helper_.joinable()) {
-        try {
-            helper_ = std::thread([this] { help(); });
-        } catch (const std::system_error&) {
-            // No thread to be had: every row here, from now on.
-            lanes_ = 1;
-            shrinkRows(job, 0, oh, ownLane_);
+    if (helpers_.empty()) {
+        laneWork_.resize(static_cast<std::size_t>(lanes_));
+        for (int i = 1; i < lanes_; ++i) {
+            try {
+                helpers_.emplace_back([this, i, seen = round_] { help(i, seen); });
+            } catch (const std::system_error&) {
+                break;  // fewer threads to be had: the bands are shared among those there are
+            }
+        }
+        lanes_ = 1 + static_cast<int>(helpers_.size());
+        if (lanes_ < 2) {
+            shrinkRows(job, 0, oh, laneWork_[0]);
             return;
         }
     }
-    const int split = oh / 2;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         job_ = job;
-        helperRows_ = {0, split};
-        pending_ = true;
+        outRows_ = oh;
+        ++round_;
+        unfinished_ = lanes_ - 1;
     }
-    wake_.notify_one();
-    shrinkRows(job, split, oh, ownLane_);
+    wake_.notify_all();
+    const auto [from, to] = band(oh, 0, lanes_);
+    shrinkRows(job, from, to, laneWork_[0]);
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return !pending_; });
+    done_.wait(lock, [this] { return unfinished_ == 0; });
 }
 
-void AreaShrinker::help() {
+void AreaShrinker::help(int index, std::uint64_t seen) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return pending_ || quit_; });
+        wake_.wait(lock, [&] { return round_ != seen || quit_; });
         if (quit_) return;
+        seen = round_;
         const Job job = job_;
-        const auto [from, to] = helperRows_;
+        const auto [from, to] = band(outRows_, index, lanes_);
         lock.unlock();
-        shrinkRows(job, from, to, helperLane_);
+        shrinkRows(job, from, to, laneWork_[static_cast<std::size_t>(index)]);
         lock.lock();
-        pending_ = false;
-        done_.notify_one();
+        if (--unfinished_ == 0) done_.notify_one();
     }
 }
 

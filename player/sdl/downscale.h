@@ -10,8 +10,8 @@
 // exactly one for each output pixel (a flat colour stays that colour to the bit), and
 // each output row is mixed from its few source rows, then across, in 16-bit integers
 // (SSE2 where there is, the same sums in plain code elsewhere). Sizes below kOne.
-// Where the machine has a second core, a helper thread takes the upper half of the
-// output rows and the call returns when both halves are done: the bytes are the same
+// Where the machine has more cores, helper threads (up to three) each take a band of
+// the output rows and the call returns when every band is done: the bytes are the same
 // either way.
 #include <condition_variable>
 #include <cstdint>
@@ -24,8 +24,8 @@ namespace story::sdl {
 
 class AreaShrinker {
 public:
-    // `lanes`: 1 does every row on the calling thread, 2 or more shares them with a
-    // helper thread (started on the first frame that is worth it).
+    // `lanes`: 1 does every row on the calling thread; more shares them with lanes - 1
+    // helper threads (started on the first frame that is worth it).
     explicit AreaShrinker(int lanes = defaultLanes());
     ~AreaShrinker();
     AreaShrinker(const AreaShrinker&) = delete;
@@ -63,20 +63,27 @@ private:
         std::vector<const std::uint8_t*> rows;
     };
     void shrinkRows(const Job& job, int fromRow, int toRow, Lane& lane) const;
-    void help();
+    // The rows of band `band` of `bands`, for `oh` output rows.
+    static std::pair<int, int> band(int oh, int band, int bands);
+    // `seen`: the round before the helper's first.
+    void help(int band, std::uint64_t seen);
 
     Axis columns_, rows_;
     // The weights as the sums take them (downscale.cpp).
     std::vector<std::uint16_t> rowWeights_, spread_;
     int lanes_;
-    Lane ownLane_, helperLane_;
-    // The helper's hand-over: a job and its rows, pending until it is done.
-    std::thread helper_;
+    // Lane 0 is the caller's; lane i the helper that takes band i.
+    std::vector<Lane> laneWork_;
+    // The helpers' hand-over: each frame is a new round; the call waits until every
+    // helper has done its band of it.
+    std::vector<std::thread> helpers_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     Job job_;
-    std::pair<int, int> helperRows_{0, 0};
-    bool pending_ = false, quit_ = false;
+    int outRows_ = 0;
+    std::uint64_t round_ = 0;
+    int unfinished_ = 0;
+    bool quit_ = false;
 };
 
 }  // namespace story::sdl

@@ -157,16 +157,22 @@ TEST(AreaShrinker, OneShrinkerResizedBackAndForthGivesWhatAFreshOneGives) {
     }
 }
 
-TEST(AreaShrinker, RowsSharedWithAHelperThreadComeOutAsOnOneThread) {
+TEST(AreaShrinker, RowsSharedWithHelperThreadsComeOutAsOnOneThread) {
     for (const SizeCase& c : kSizeCases) {
         Frame source = noise(c.sw, c.sh, 5u + static_cast<unsigned>(c.oh));
         Frame one = shrink(source, c.ow, c.oh, 1);
-        // Twice on the same shrinker: the helper, once started, takes the next frame too.
-        AreaShrinker shared(2);
-        for (int frame = 0; frame < 2; ++frame) {
-            Frame two(c.ow, c.oh, 7);
-            shared.shrink(source.px.data(), c.sw, c.sh, c.sw * 4, two.px.data(), c.ow, c.oh, c.ow * 4);
-            EXPECT_TRUE(two.px == one.px) << c.what << ", frame " << frame;
+        for (int lanes : {2, 3, 4}) {
+            // Several frames on the same shrinker, the size changed midway: the helpers,
+            // once started, take every next frame's bands too.
+            AreaShrinker shared(lanes);
+            for (int frame = 0; frame < 4; ++frame) {
+                const bool other = frame == 2;
+                const int w = other ? c.ow / 2 + 1 : c.ow, h = other ? c.oh / 2 + 1 : c.oh;
+                Frame shrunk(w, h, 7);
+                shared.shrink(source.px.data(), c.sw, c.sh, c.sw * 4, shrunk.px.data(), w, h, w * 4);
+                const Frame expected = other ? shrink(source, w, h, 1) : one;
+                EXPECT_TRUE(shrunk.px == expected.px) << c.what << ", " << lanes << " lanes, frame " << frame;
+            }
         }
     }
 }
