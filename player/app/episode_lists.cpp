@@ -16,6 +16,10 @@ constexpr const char* kBookmark = "しおり";
 // A chapter's episodes on one page of the list: seven rows of two.
 constexpr int kEpisodesPerPage = 14;
 
+std::string readNote(int read, int count) {
+    return std::string(kRead) + " " + std::to_string(read) + "/" + std::to_string(count);
+}
+
 }  // namespace
 
 // Marks an episode's button by what the save holds and whether it is written.
@@ -88,26 +92,35 @@ void ReaderSession::showPreviews() {
     show(std::move(s), std::move(actions));
 }
 
+// How many of a chapter's episodes are read.
+int ReaderSession::episodesRead(const std::string& route, const std::string& series, int chapter) const {
+    int read = 0;
+    for (int n = 1; n <= episodesInChapter(route, series, chapter); ++n) {
+        read += data_.read.count(EpisodeId{route, series, chapter, n}.toString()) > 0 ? 1 : 0;
+    }
+    return read;
+}
+
 // "既読 3/12": how many of a chapter's episodes are read.
 std::string ReaderSession::chapterReadNote(const EpisodeId& chapter) const {
-    const int count = episodesInChapter(chapter.route, chapter.series, chapter.chapter);
-    int read = 0;
-    for (int n = 1; n <= count; ++n) {
-        read += data_.read.count(EpisodeId{chapter.route, chapter.series, chapter.chapter, n}.toString()) > 0 ? 1 : 0;
-    }
-    return std::string(kRead) + " " + std::to_string(read) + "/" + std::to_string(count);
+    return readNote(episodesRead(chapter.route, chapter.series, chapter.chapter),
+                    episodesInChapter(chapter.route, chapter.series, chapter.chapter));
 }
 
 // "既読 3/17": how many of a three-chapter side story's episodes are read, both endings counted.
 std::string ReaderSession::seriesReadNote(const std::string& route, const std::string& series) const {
     int read = 0, count = 0;
     for (int chapter = 1; chapter <= chaptersInSeries(route, series); ++chapter) {
-        for (int n = 1; n <= episodesInChapter(route, series, chapter); ++n) {
-            ++count;
-            read += data_.read.count(EpisodeId{route, series, chapter, n}.toString()) > 0 ? 1 : 0;
-        }
+        read += episodesRead(route, series, chapter);
+        count += episodesInChapter(route, series, chapter);
     }
-    return std::string(kRead) + " " + std::to_string(read) + "/" + std::to_string(count);
+    return readNote(read, count);
+}
+
+bool ReaderSession::bookmarkIn(const std::string& route, const std::string& series, int chapter) const {
+    const auto& mark = bookmark();
+    return mark && mark->episode.route == route && mark->episode.series == series &&
+           (chapter == 0 || mark->episode.chapter == chapter);
 }
 
 bool ReaderSession::chapterWritten(const EpisodeId& chapter) const {
@@ -153,10 +166,7 @@ void ReaderSession::showRoute(const std::string& route) {
         Button b = makeButton(rects[at++], "本編 第" + std::to_string(chapter) + "章", static_cast<int>(actions.size()),
                               note);
         b.unwritten = !chapterWritten(first);
-        if (const auto& mark = bookmark();
-            mark && mark->episode.route == route && mark->episode.series == "main" && mark->episode.chapter == chapter) {
-            b.badge = kBookmark;
-        }
+        if (bookmarkIn(route, "main", chapter)) b.badge = kBookmark;
         s.buttons.push_back(b);
         actions.push_back([this, route, chapter] {
             showChapter(EpisodeId{route, "main", chapter, 1}, [this, route] { showRoute(route); });
@@ -174,9 +184,7 @@ void ReaderSession::showRoute(const std::string& route) {
                 any = any || chapterWritten(EpisodeId{route, name, chapter, 1});
             }
             b.unwritten = !any;
-            if (const auto& mark = bookmark(); mark && mark->episode.route == route && mark->episode.series == name) {
-                b.badge = kBookmark;
-            }
+            if (bookmarkIn(route, name)) b.badge = kBookmark;
             actions.push_back([this, route, name] { showSideChapters(route, name); });
         } else {
             markEpisode(b, first, data_, bookmark(), isWritten(first));
@@ -203,10 +211,7 @@ void ReaderSession::showSideChapters(const std::string& route, const std::string
         Button b = makeButton(rects[static_cast<std::size_t>(chapter - 1)], sideChapterCaption(series, chapter),
                               chapter - 1, chapterReadNote(first));
         b.unwritten = !chapterWritten(first);
-        if (const auto& mark = bookmark(); mark && mark->episode.route == route && mark->episode.series == series &&
-                                           mark->episode.chapter == chapter) {
-            b.badge = kBookmark;
-        }
+        if (bookmarkIn(route, series, chapter)) b.badge = kBookmark;
         s.buttons.push_back(b);
         actions.push_back([this, route, series, chapter] {
             showChapter(EpisodeId{route, series, chapter, 1}, [this, route, series] { showSideChapters(route, series); });
@@ -229,10 +234,9 @@ void ReaderSession::showChapter(const EpisodeId& first, Action back, int page) {
     const int pages = (count + kEpisodesPerPage - 1) / kEpisodesPerPage;
     if (page < 0) {
         // Opened from the list above: at the page the bookmark stands in, else the first.
-        const auto& mark = bookmark();
-        const bool here = mark && mark->episode.route == first.route && mark->episode.series == first.series &&
-                          mark->episode.chapter == first.chapter;
-        page = here ? (mark->episode.episode - 1) / kEpisodesPerPage : 0;
+        page = bookmarkIn(first.route, first.series, first.chapter)
+                   ? (bookmark()->episode.episode - 1) / kEpisodesPerPage
+                   : 0;
     }
     page = std::clamp(page, 0, std::max(pages - 1, 0));
     const int from = page * kEpisodesPerPage + 1;

@@ -6,6 +6,7 @@
 #include "app/screens.h"
 #include "core/file_read.h"
 #include "core/story_order.h"
+#include "core/texts.h"
 
 namespace story::app {
 
@@ -16,14 +17,6 @@ constexpr std::size_t kTitleCharacters = 16;
 // A table gone wrong as a whole is told in a few lines, not one a line.
 constexpr std::size_t kProblemsTold = 20;
 constexpr std::size_t kKeyQuoted = 64;
-
-// At most `bytes` of `text`, cut where a character starts.
-std::string quoted(const std::string& text, std::size_t bytes) {
-    if (text.size() <= bytes) return text;
-    std::size_t end = bytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end) + "…";
-}
 
 bool isSeriesKey(const std::string& key, std::string& route, std::string& series) {
     const auto slash = key.find('/');
@@ -73,7 +66,7 @@ void EpisodeTitles::read(const std::string& text, std::vector<std::string>* prob
         } else if (isSeriesKey(key, route, series)) {
             titles_[route + "/" + series] = title;
         } else {
-            refuse("no episode or series " + quoted(key, kKeyQuoted));
+            refuse("no episode or series " + excerpt(key, kKeyQuoted));
         }
     }
     if (problems && refused > kProblemsTold) {
@@ -82,8 +75,7 @@ void EpisodeTitles::read(const std::string& text, std::vector<std::string>* prob
 }
 
 void EpisodeTitles::load(const std::filesystem::path& file, std::vector<std::string>* problems) {
-    const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
-    FileText text = readFileIn(folder, file.filename().string(), fileBound::kTitles);
+    FileText text = readFileAt(file.string(), fileBound::kTitles);
     if (text.fault == FileFault::Missing) return;
     if (!text.ok()) {
         if (problems) problems->push_back("titles not read: " + text.problem);

@@ -1,7 +1,6 @@
 #include "app/reader_options.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -51,9 +50,7 @@ std::string parseReaderOptions(int argc, char** argv, ReaderOptions& o) {
 }
 
 std::string applySettingsFile(const std::string& file, ReaderOptions& o) {
-    const std::filesystem::path path(file);
-    FileText text = readFileIn(path.has_parent_path() ? path.parent_path().string() : ".", path.filename().string(),
-                               fileBound::kSettings);
+    FileText text = readFileAt(file, fileBound::kSettings);
     if (text.fault == FileFault::Missing) return {};  // no settings: the defaults hold
     if (!text.ok()) return "the settings file is not read: " + text.problem;
     auto json = nlohmann::json::parse(text.text, nullptr, false);

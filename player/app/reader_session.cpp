@@ -359,7 +359,7 @@ bool ReaderSession::leaveSeries(const EpisodeId& last) {
     return data_.position.has_value();
 }
 
-std::string ReaderSession::readToTheEnd(const EpisodeId& last) const {
+std::string ReaderSession::describeSeries(const EpisodeId& last) const {
     if (last.route == "prologue" && last.series != "main") return describeEpisode(last);
     std::string what = leadName(last.route) + " " + seriesName(last.series);
     if (last.series == "main") return what;
@@ -438,7 +438,7 @@ void ReaderSession::notBuilt(const EpisodeId& episode) {
 
 void ReaderSession::seriesEnded(const EpisodeId& last) {
     const bool givenBack = leaveSeries(last);
-    std::vector<std::string> lines{readToTheEnd(last) + "を読み終えました。"};
+    std::vector<std::string> lines{describeSeries(last) + "を読み終えました。"};
     if (!givenBack) {
         showNotice("読了", std::move(lines), [this, last] { returnToList(last); });
         return;

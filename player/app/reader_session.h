@@ -147,6 +147,9 @@ private:
     bool chapterWritten(const EpisodeId& chapter) const;
     std::string chapterReadNote(const EpisodeId& chapter) const;
     std::string seriesReadNote(const std::string& route, const std::string& series) const;
+    int episodesRead(const std::string& route, const std::string& series, int chapter) const;
+    // Whether the bookmark stands in that series (and chapter, when not 0).
+    bool bookmarkIn(const std::string& route, const std::string& series, int chapter = 0) const;
     std::string episodeTitle(const EpisodeId& episode) const;
     std::string titleOfSeries(const std::string& route, const std::string& series) const;
     // describeEpisode() with the episode's own title, where one is known.
@@ -163,8 +166,8 @@ private:
     // The position once the series holding `last` is read to its end; true when a place
     // kept in the story is given back.
     bool leaveSeries(const EpisodeId& last);
-    // "カルヴォルン 外伝3005「贈り物の日」": the series read to its end.
-    std::string readToTheEnd(const EpisodeId& last) const;
+    // "カルヴォルン 外伝3005「贈り物の日」": the series that holds `episode`, with its title.
+    std::string describeSeries(const EpisodeId& episode) const;
     void resume(const LabelAddress& at);
     // Runs `then` once the reader's names are known.
     void withNames(Action then, Action back);

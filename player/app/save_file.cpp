@@ -139,8 +139,7 @@ Result<SaveData> decodeSave(const std::string& text) {
 LoadedSave SaveStore::load() const {
     LoadedSave loaded;
     std::error_code ec;
-    const std::string folder = file_.has_parent_path() ? file_.parent_path().string() : ".";
-    const FileText text = readFileIn(folder, file_.filename().string(), fileBound::kSave);
+    const FileText text = readFileAt(file_.string(), fileBound::kSave);
     if (text.fault == FileFault::Missing) return loaded;
 
     std::string problem;

@@ -117,6 +117,15 @@ std::string describeEpisode(const EpisodeId& e) {
 
 namespace story::app {
 
+namespace {
+
+// Where the details went, named when known.
+std::string logNote(const std::string& logPlace) {
+    return logPlace.empty() ? "くわしい内容は記録に残しました。" : "くわしい内容は記録（" + logPlace + "）に残しました。";
+}
+
+}  // namespace
+
 std::vector<std::string> errorLines(const std::string& address, const std::string& detail,
                                     const std::string& logPlace) {
     std::string what = "物語のデータに誤りがあるため、この場面を表示できませんでした。";
@@ -133,8 +142,7 @@ std::vector<std::string> errorLines(const std::string& address, const std::strin
                 "番目の場面（" + address + "）";
     }
     std::vector<std::string> lines{what, "場所：" + where};
-    lines.push_back(logPlace.empty() ? "くわしい内容は記録に残しました。"
-                                     : "くわしい内容は記録（" + logPlace + "）に残しました。");
+    lines.push_back(logNote(logPlace));
     lines.push_back("エピソード一覧から別の話を選べます。");
     return lines;
 }
@@ -145,7 +153,7 @@ Screen missingScriptsScreen(const std::vector<std::string>& looked, const std::s
     s.title = "物語のデータがありません";
     s.lines.push_back("物語のデータ（scripts フォルダ）が見つからないため、読み始められません。");
     for (const auto& place : looked) s.lines.push_back("探した場所：" + place);
-    if (!logPlace.empty()) s.lines.push_back("くわしい内容は記録（" + logPlace + "）に残しました。");
+    if (!logPlace.empty()) s.lines.push_back(logNote(logPlace));
     s.lines.push_back("OKで閉じます。");
     s.buttons.push_back(makeButton(columnRects(1, 1000, 400)[0], "OK", 0));
     s.confirmAction = 0;

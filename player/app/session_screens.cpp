@@ -263,13 +263,10 @@ void ReaderSession::showDecision(DecisionKind kind, const EpisodeId& after,
             s.lines = {leadName(after.route) + "の物語 本編", "第7章と第8章は、第6章から分かれる二つの結末です。",
                        "どちらの結末へ進みますか？"};
             break;
-        case DecisionKind::Ending: {
-            std::string series = seriesName(after.series);
-            if (std::string title = titleOfSeries(after.route, after.series); !title.empty()) series += "「" + title + "」";
+        case DecisionKind::Ending:
             s.title = "結末";
-            s.lines = {leadName(after.route) + " " + series, "どちらの結末へ進みますか？"};
+            s.lines = {describeSeries(after), "どちらの結末へ進みますか？"};
             break;
-        }
     }
     const auto values = decisionValues(kind);
     const auto before = data_.decisions.find(decisionKey(kind, after));

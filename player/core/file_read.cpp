@@ -147,4 +147,10 @@ FileText readFileIn(const std::string& folder, const std::string& relative, std:
     return out;
 }
 
+FileText readFileAt(const std::string& path, std::size_t maxBytes) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return readFileIn(".", path, maxBytes);
+    return readFileIn(slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1), maxBytes);
+}
+
 }  // namespace story

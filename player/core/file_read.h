@@ -32,6 +32,9 @@ struct FileText {
 
 // Reads `relative` (no leading '/', no "..") inside `folder`.
 FileText readFileIn(const std::string& folder, const std::string& relative, std::size_t maxBytes);
+// Reads the file at `path` inside the folder that holds it (the working folder when
+// the path names none): a link out of that folder is not followed.
+FileText readFileAt(const std::string& path, std::size_t maxBytes);
 
 // True when the folder holds an entry of that name of any kind (a FIFO, a folder, a
 // broken link too), looked at without opening or following it.
