@@ -92,8 +92,6 @@ void ScreenPainter::drawButton(const app::Button& b, bool pressed) {
     const int size = b.rect.h < 90 ? 26 : 30;
     const double cx = b.rect.x + b.rect.w / 2;
     const double room = b.rect.w - 16;
-    // The two lines stand one under the other by the font's own heights, the pair
-    // centred in the button.
     // The note at a size that still reads in the smallest window, on two lines where one
     // is too narrow and the button has the room; else on one line at the smaller size.
     int noteSize = kNoteSize;

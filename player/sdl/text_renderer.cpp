@@ -66,7 +66,7 @@ TTF_Font* TextRenderer::font(std::size_t face, int size) {
 
 std::size_t TextRenderer::faceFor(char32_t c) {
     for (std::size_t i = 0; i < faces_.size(); ++i) {
-        TTF_Font* f = font(i, i < sizes_.size() && sizes_[i] ? sizes_[i] : kGlyphCheckSize);
+        TTF_Font* f = font(i, sizes_[i] ? sizes_[i] : kGlyphCheckSize);
         if (f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0) return i;
     }
     return 0;
@@ -76,10 +76,15 @@ std::vector<TextRenderer::Run> TextRenderer::runs(const std::string& text) {
     std::vector<Run> out;
     std::vector<char32_t> chars;
     if (faces_.size() < 2 || !app::decodeUtf8(text, chars)) return {Run{0, text}};
+    // A text that decodes is in the shortest form, so each character's bytes follow
+    // from the character itself.
+    std::size_t at = 0;
     for (char32_t c : chars) {
+        const std::size_t bytes = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         const std::size_t face = faceFor(c);
         if (out.empty() || out.back().face != face) out.push_back(Run{face, {}});
-        out.back().text += app::encodeUtf8(std::vector<char32_t>{c});
+        out.back().text.append(text, at, bytes);
+        at += bytes;
     }
     return out;
 }
@@ -225,7 +230,8 @@ std::vector<std::string> TextRenderer::wrap(const std::string& text, int size, d
 
 bool TextRenderer::hasGlyph(char32_t c) {
     if (!font_) return false;
-    TTF_Font* f = font(faceFor(c), sizes_[faceFor(c)]);
+    const std::size_t face = faceFor(c);
+    TTF_Font* f = font(face, sizes_[face]);
     return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0;
 }
 
