@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g48_s009_t1.jpg","chara/qk_01c_up.png","chara/qk_01_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('半分持ちます。二人で分ければ、ちょうどい\nいです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('私だって、花見の支度を任されたひとりなん\nですから。');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('半分持ちます。二人で分ければ、ちょうどい\nいです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('私だって、花見の支度を任された一人なんで\nすから。');","KWA();","EEN('label4');"] ]]
 function story_3300700010008()
 	setupResource(a)
 	startScript(b)
