@@ -166,6 +166,55 @@ TEST(Compiler, RecapCopiesTextsOfAnotherEpisodeWrappedAlike) {
     EXPECT_EQ(commands("5/tolvane_story_1label2.lua"), std::vector<std::string>(original.begin() + 2, original.begin() + 4));
 }
 
+// Each label's texts are resolved once, however often later labels name it: a label
+// recapped twice by each next one, and a chain of ten thousand, compile at once (the
+// first took 2^n resolutions, the second n^2), and an error at the chain's start is
+// reported once, not once for every way down to it.
+TEST(Compiler, RecapChainsResolveEachLabelOnce) {
+    auto chain = [](int labels, const std::string& first, const std::string& recaps) {
+        std::string source = "part 1\nlabel 1\nbg g01_s001_t1\n" + first;
+        for (int k = 2; k <= labels; ++k) {
+            std::string back = std::to_string(k - 1);
+            source += "label " + std::to_string(k) + "\nbg g01_s001_t1\n";
+            for (std::size_t at = recaps.find('@'), from = 0; from < recaps.size(); at = recaps.find('@', from)) {
+                source += recaps.substr(from, at - from) + (at == std::string::npos ? "" : back);
+                from = at == std::string::npos ? recaps.size() : at + 1;
+            }
+        }
+        return source;
+    };
+    struct Case {
+        const char* name;
+        std::string source;
+        std::size_t files;
+        std::vector<std::string> errors;
+        const char* lastTexts;  // the text commands of the last label
+    };
+    const Case cases[] = {
+        {"doubled", chain(40, "> あ\n", "recap 1/@ 1\nrecap 1/@ 1\n"), 40, {}, R"(NAR('あ');","KWA();","NAM('$OWNER');","NAR('あ');","KWA();","EEN('NULL');")"},
+        {"chain", chain(10000, "> あ\n", "recap 1/@\n"), 10000, {}, "NAR('あ');"},
+        {"doubled after an error", chain(40, "nobody: あ\n", "recap 1/@\nrecap 1/@\n"), 0,
+         {"kalvorn/main/1/5.ep:4: 'nobody' is no key of the cast sheet"}, ""},
+        // Each label twice the texts of the one before: label 5 holds sixteen, and
+        // what recaps it takes nothing of it.
+        {"doubling", chain(40, "> あ\n", "recap 1/@\nrecap 1/@\n"), 4,
+         {"kalvorn/main/1/5.ep:17: the label holds 16 texts; a label holds at most nine",
+          "kalvorn/main/1/5.ep:23: the recap names 1/5, which holds 16 texts; a label holds at most nine",
+          "kalvorn/main/1/5.ep:24: the recap names 1/5, which holds 16 texts; a label holds at most nine"},
+         R"(NAR('あ');","KWA();","EEN('label5');")"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> errors;
+        auto files = compileSources({{"kalvorn/main/1/5", c.source}}, errors);
+        EXPECT_EQ(files.size(), c.files) << c.name;
+        EXPECT_EQ(errors, c.errors) << c.name;
+        if (c.files) {
+            const std::string& last = files.back().text;
+            EXPECT_NE(last.find(c.lastTexts), std::string::npos) << c.name << ": " << last;
+        }
+    }
+}
+
 struct BadEpisode {
     const char* name;
     std::string source;

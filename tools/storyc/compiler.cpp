@@ -1,7 +1,7 @@
 #include "compiler.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "core/command.h"
 #include "core/descriptor.h"
@@ -28,6 +28,15 @@ struct ResolvedText {
     int line = 0;      // the source line it comes from in the episode being compiled
 };
 
+struct Resolution {
+    enum class State { Resolving, Done, Failed };
+    State state = State::Resolving;
+    std::vector<ResolvedText> texts;
+};
+
+// A label holds one to nine texts.
+constexpr std::size_t kMostTexts = 9;
+
 class EpisodeCompiler {
 public:
     EpisodeCompiler(const EpisodeSource& episode, const CastSheet& cast, const SourceLookup& lookup,
@@ -48,40 +57,51 @@ private:
         errors_.push_back({file, line, message});
     }
 
-    // The texts of a label with every recap put in; false after an error.
-    bool resolveTexts(const EpisodeSource& episode, const LabelSource& label, std::set<std::string>& visiting,
-                      std::vector<ResolvedText>& out) {
+    // The texts of a label with every recap put in, worked out once a label however
+    // often it is named (a label recapped twice by each next one would otherwise be
+    // resolved 2^n times); null after an error, which is reported once.
+    const std::vector<ResolvedText>* resolveTexts(const EpisodeSource& episode, const LabelSource& label) {
         const std::string self = episode.id.toString() + "/" + std::to_string(label.part) + "/" +
                                  std::to_string(label.label);
-        if (visiting.count(self)) {
-            error(episode.file, label.line, "the recaps of label " + self + " lead back to it");
-            return false;
+        auto [at, fresh] = resolved_.try_emplace(self);
+        Resolution& entry = at->second;
+        if (!fresh) {
+            if (entry.state == Resolution::State::Resolving) {
+                error(episode.file, label.line, "the recaps of label " + self + " lead back to it");
+                entry.state = Resolution::State::Failed;
+            }
+            return entry.state == Resolution::State::Done ? &entry.texts : nullptr;
         }
-        visiting.insert(self);
+        std::vector<ResolvedText> out;
         bool ok = true;
         for (const auto& t : label.texts) {
             if (t.kind == TextSource::Kind::Speech) {
-                const CastEntry* entry = cast_.byKey(t.key);
-                if (!entry) {
+                const CastEntry* cast = cast_.byKey(t.key);
+                if (!cast) {
                     error(episode.file, t.line, "'" + t.key + "' is no key of the cast sheet");
                     ok = false;
                     continue;
                 }
-                out.push_back(ResolvedText{false, false, entry->plate, t.text, t.line});
+                out.push_back(ResolvedText{false, false, cast->plate, t.text, t.line});
             } else if (t.kind == TextSource::Kind::Narration) {
                 out.push_back(ResolvedText{true, false, story::kNarrationPlate, t.text, t.line});
             } else if (t.kind == TextSource::Kind::Tap) {
                 out.push_back(ResolvedText{false, true, "", "", t.line});
             } else {
-                ok = recap(episode, t, visiting, out) && ok;
+                ok = recap(episode, t, out) && ok;
             }
         }
-        visiting.erase(self);
-        return ok;
+        // A cycle found further down marks this label failed already.
+        if (!ok || entry.state == Resolution::State::Failed) {
+            entry.state = Resolution::State::Failed;
+            return nullptr;
+        }
+        entry.texts = std::move(out);
+        entry.state = Resolution::State::Done;
+        return &entry.texts;
     }
 
-    bool recap(const EpisodeSource& episode, const TextSource& t, std::set<std::string>& visiting,
-               std::vector<ResolvedText>& out) {
+    bool recap(const EpisodeSource& episode, const TextSource& t, std::vector<ResolvedText>& out) {
         const EpisodeSource* source = &episode;
         int part = 0;
         int label = 0;
@@ -116,11 +136,18 @@ private:
             error(episode.file, t.line, "the recap names " + address + ", a label that its source does not hold");
             return false;
         }
-        std::vector<ResolvedText> texts;
-        if (!resolveTexts(*source, *target, visiting, texts)) return false;
-        std::vector<ResolvedText> real;
-        for (auto& r : texts) {
-            if (!r.tap) real.push_back(r);
+        const std::vector<ResolvedText>* texts = resolveTexts(*source, *target);
+        if (!texts) return false;
+        // A label of more texts than a label may hold is a fault of its own; taking
+        // texts of it would let a chain of recaps grow without bound.
+        if (texts->size() > kMostTexts) {
+            error(episode.file, t.line, "the recap names " + address + ", which holds " +
+                                            std::to_string(texts->size()) + " texts; a label holds at most nine");
+            return false;
+        }
+        std::vector<const ResolvedText*> real;
+        for (const auto& r : *texts) {
+            if (!r.tap) real.push_back(&r);
         }
         int from = t.recap.from ? t.recap.from : 1;
         int to = t.recap.to ? t.recap.to : static_cast<int>(real.size());
@@ -130,7 +157,7 @@ private:
             return false;
         }
         for (int i = from; i <= to; ++i) {
-            out.push_back(real[static_cast<std::size_t>(i - 1)]);
+            out.push_back(*real[static_cast<std::size_t>(i - 1)]);
             if (&episode == &episode_) out.back().line = t.line;
         }
         return true;
@@ -192,9 +219,9 @@ private:
         file.address = story::LabelAddress{episode_.id, label.part, label.label};
         file.path = labelScriptPath(file.address);
 
-        std::vector<ResolvedText> texts;
-        std::set<std::string> visiting;
-        if (!resolveTexts(episode_, label, visiting, texts)) return false;
+        const std::vector<ResolvedText>* resolved = resolveTexts(episode_, label);
+        if (!resolved) return false;
+        const std::vector<ResolvedText>& texts = *resolved;
 
         bool tapOnly = false;
         for (const auto& t : texts) tapOnly = tapOnly || t.tap;
@@ -206,7 +233,7 @@ private:
         if (texts.empty()) {
             error(episode_.file, line, "the label holds no text; a label holds one to nine");
             ok = false;
-        } else if (texts.size() > 9) {
+        } else if (texts.size() > kMostTexts) {
             error(episode_.file, line, "the label holds " + std::to_string(texts.size()) + " texts; a label holds at most nine");
             ok = false;
         }
@@ -352,6 +379,9 @@ private:
     const CastSheet& cast_;
     const SourceLookup& lookup_;
     std::vector<SourceError>& errors_;
+    // By "route/series/chapter/episode/part/label", for this episode's compile: every
+    // failure in it was reported while compiling this episode.
+    std::map<std::string, Resolution> resolved_;
 };
 
 }  // namespace
