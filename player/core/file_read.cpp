@@ -120,6 +120,7 @@ FileText readFileIn(const std::string& folder, const std::string& relative, std:
         out = fault(FileFault::Outside, relative + " lies outside its folder");
     } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
         out = fault(FileFault::TooLarge, relative + " is larger than " + sizeText(maxBytes));
+        out.size = static_cast<std::size_t>(info.st_size);
     } else {
         // Read to the end, never past the bound, whatever the size said.
         out.text.resize(static_cast<std::size_t>(info.st_size) + 1);

@@ -27,6 +27,7 @@ struct FileText {
     std::string text;
     FileFault fault = FileFault::None;
     std::string problem;  // what is wrong with the file, naming it as asked; empty when read
+    std::size_t size = 0;  // of a file TooLarge by its size: that size (0 where it grew as it was read)
     bool ok() const { return fault == FileFault::None; }
 };
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "build_command.h"
+#include "file_io.h"
 #include "fixtures.h"
 
 namespace storyc {
@@ -136,6 +140,87 @@ TEST_F(Build, EpisodesWithErrorsKeepTheirScriptsAndTheOthersAreBuilt) {
     EXPECT_TRUE(exists("scripts/kalvorn/main/1/5/tolvane_story_1label2.lua"));
     EXPECT_TRUE(exists("scripts/kalvorn/main/1/7/tolvane_story_1label1.lua"));
     EXPECT_EQ(run(true), 1);
+}
+
+// A source is read as the reader reads its files: one that is no regular file, that
+// links out of the content folder or that is far larger than any episode is named as
+// an error, without a wait and before it is parsed, and its episode keeps its scripts.
+TEST_F(Build, SourcesThatCannotBeReadAreNamedAndNeverWaitedOn) {
+    const std::string six = "content/kalvorn/main/1/6.ep";
+    std::string large = "part 1\nlabel 1\nbg g01_s001_t1\n";
+    while (large.size() <= kSourceBytes) large += "> あ\n";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;  // puts the case in place of 6.ep
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const fs::path& ep) { ASSERT_EQ(::mkfifo(ep.c_str(), 0600), 0); }, "the source is not a regular file"},
+        {"a link to a FIFO",
+         [&](const fs::path& ep) {
+             ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+             fs::create_symlink(dir.path() / "pipe", ep);
+         },
+         "the source is not a regular file"},
+        // A regular file by its kind that blocks when read (as root it opens).
+        {"a link to the kernel log", [](const fs::path& ep) { fs::create_symlink("/proc/kmsg", ep); }, ""},
+        {"a link out of the content folder",
+         [&](const fs::path& ep) {
+             dir.write("elsewhere.ep", kSix);
+             fs::create_symlink(dir.path() / "elsewhere.ep", ep);
+         },
+         "the source lies outside its folder"},
+        {"a link to nothing", [](const fs::path& ep) { fs::create_symlink("nothing.ep", ep); },
+         "the source is a link to nothing"},
+        {"far larger than any episode", [&](const fs::path&) { dir.write(six, large); },
+         "the source is " + std::to_string(large.size()) + " bytes, larger than 1 MiB"},
+    };
+    ASSERT_EQ(run(), 0) << err.str();
+    const std::string before = dir.read("scripts/kalvorn/main/1/6/tolvane_story_1label1.lua");
+    for (const auto& c : cases) {
+        if (c.error.empty() && !fs::exists("/proc/kmsg")) continue;
+        fs::remove(dir.path() / six);
+        fs::remove(dir.path() / "pipe");
+        c.make(dir.path() / six);
+        dir.write("content/kalvorn/main/1/5.ep", std::string(kFive) + "label 3\nbg g01_s001_t1\n> " + c.name + "\n");
+        EXPECT_EQ(run(), 1) << c.name;
+        const std::string prefix = (dir.path() / six).string() + ":0: ";
+        if (c.error.empty()) {
+            EXPECT_NE(err.str().find(prefix + "the source "), std::string::npos) << c.name << ": " << err.str();
+        } else {
+            EXPECT_NE(err.str().find(prefix + c.error + "\n"), std::string::npos) << c.name << ": " << err.str();
+        }
+        EXPECT_NE(dir.read("scripts/kalvorn/main/1/5/tolvane_story_1label3.lua").find(c.name), std::string::npos)
+            << c.name << ": the other episodes are built";
+        EXPECT_EQ(dir.read("scripts/kalvorn/main/1/6/tolvane_story_1label1.lua"), before) << c.name;
+    }
+}
+
+TEST_F(Build, ACastSheetThatCannotBeReadIsAnIoErrorWithoutAWait) {
+    fs::remove(dir.path() / "content/cast.tsv");
+    ASSERT_EQ(::mkfifo((dir.path() / "content/cast.tsv").c_str(), 0600), 0);
+    EXPECT_EQ(run(), 2);
+    EXPECT_NE(err.str().find("cannot read the cast sheet: " + (dir.path() / "content/cast.tsv").string() +
+                             " is not a regular file"),
+              std::string::npos)
+        << err.str();
+    EXPECT_FALSE(exists("scripts"));
+}
+
+// What stands in the script folder by a label's name but is no file the reader could
+// read is written over, never read or waited on.
+TEST_F(Build, ScriptsTheReaderCouldNotReadAreWrittenOver) {
+    ASSERT_EQ(run(), 0) << err.str();
+    const fs::path label = dir.path() / "scripts/kalvorn/main/1/6/tolvane_story_1label1.lua";
+    const std::string good = dir.read("scripts/kalvorn/main/1/6/tolvane_story_1label1.lua");
+    fs::remove(label);
+    ASSERT_EQ(::mkfifo(label.c_str(), 0600), 0);
+    EXPECT_EQ(run(true), 1);
+    EXPECT_EQ(out.str(), "differs: kalvorn/main/1/6/tolvane_story_1label1.lua\n");
+    ASSERT_EQ(run(), 0) << err.str();
+    EXPECT_EQ(out.str(), "3 label scripts: 1 written, 0 removed, 2 unchanged\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(label)));
+    EXPECT_EQ(dir.read("scripts/kalvorn/main/1/6/tolvane_story_1label1.lua"), good);
 }
 
 TEST_F(Build, ABrokenCastSheetWritesNothing) {

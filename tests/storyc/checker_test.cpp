@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -8,6 +11,8 @@
 
 namespace storyc {
 namespace {
+
+namespace fs = std::filesystem;
 
 using Files = std::vector<LabelScriptFile>;
 using Sources = std::map<std::string, std::string>;
@@ -466,6 +471,56 @@ TEST(CheckCommand, PrintsFaultsAndExitsByWhatItFound) {
     EXPECT_EQ(runCheck({(dir.path() / "nothing").string(), cast}, out5, err5), 2);
     std::ostringstream out6, err6;
     EXPECT_EQ(runCheck({scripts, (dir.path() / "none.tsv").string()}, out6, err6), 2);
+}
+
+// A label is taken as the reader takes it, by the reader's own reading path: what the
+// reader refuses (a link out of the script folder, a FIFO, past the bound of a label
+// script) fails the check at its address, and what links to it has no script.
+TEST(CheckCommand, TakesALabelAsTheReaderDoes) {
+    const std::string label = "kalvorn/main/1/5/tolvane_story_1label4.lua";
+    struct Case {
+        const char* name;
+        std::function<void(const test::TempDir&, const std::string&)> make;  // puts the case in place of label 4
+        std::string fault;
+    };
+    const std::vector<Case> cases = {
+        {"a link to a copy outside the folder",
+         [&](const test::TempDir& dir, const std::string& text) {
+             dir.write("copy.lua", text);
+             fs::create_symlink(dir.path() / "copy.lua", dir.path() / "scripts" / label);
+         },
+         "lies outside its folder"},
+        {"a FIFO",
+         [&](const test::TempDir& dir, const std::string&) {
+             ASSERT_EQ(::mkfifo((dir.path() / "scripts" / label).c_str(), 0600), 0);
+         },
+         "is not a regular file"},
+        {"a label padded past the bound",
+         [&](const test::TempDir& dir, const std::string& text) {
+             dir.write("scripts/" + label, text + std::string((64 << 10) + 1 - text.size(), '\n'));
+         },
+         "is 65537 bytes, larger than 64 KiB"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        dir.write("cast.tsv", test::kCastText);
+        std::string text;
+        for (const auto& f : compile({{A, kLibrary}})) {
+            if (f.path == label) text = f.text;
+            else dir.write("scripts/" + f.path, f.text);
+        }
+        ASSERT_FALSE(text.empty());
+        c.make(dir, text);
+        std::ostringstream out, err;
+        EXPECT_EQ(runCheck({(dir.path() / "scripts").string(), (dir.path() / "cast.tsv").string()}, out, err), 1)
+            << c.name;
+        EXPECT_EQ(out.str(), "kalvorn/main/1/5/1/2: links: option 2 names label4, which has no script\n"
+                             "kalvorn/main/1/5/1/4: file: tolvane_story_1label4.lua " +
+                                 c.fault +
+                                 ", so the reader does not read it\n"
+                                 "kalvorn/main/1/5/1/4: gaps: no script stands here, though the part runs to label 5\n")
+            << c.name;
+    }
 }
 
 TEST(CheckCommand, WarningsDoNotFailTheCheck) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "content_folder.h"
+#include "core/file_read.h"
 #include "file_io.h"
 
 namespace storyc {
@@ -28,7 +29,10 @@ bool existingScripts(const std::string& dir, std::set<std::string>& out, std::st
     const fs::path base = fs::absolute(dir).lexically_normal();
     for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        if (it->is_regular_file(ec) && isLabelScriptName(it->path().filename().string())) {
+        // Of any kind but a folder: what is not a label script the reader can read is
+        // written over, or removed when no source produces it.
+        std::error_code kindEc;
+        if (!it->is_directory(kindEc) && isLabelScriptName(it->path().filename().string())) {
             out.insert(fs::absolute(it->path()).lexically_normal().lexically_relative(base).generic_string());
         }
     }
@@ -100,14 +104,14 @@ int runBuild(const BuildOptions& options, std::ostream& out, std::ostream& err) 
     for (const auto& f : files) {
         produced.insert(f.path);
         const std::string path = (fs::path(options.out) / f.path).string();
-        std::string current;
+        std::string current, problem;
         if (!existing.count(f.path)) {
             missing.push_back(f.path);
             changed.push_back(&f);
-        } else if (!readFile(path, current)) {
-            err << "storyc build: cannot read " << path << "\n";
-            return 2;
-        } else if (current != f.text) {
+        } else if (!readInput(options.out, f.path, story::fileBound::kLabelScript, current, problem) ||
+                   current != f.text) {
+            // One the reader could not read (a FIFO, a link out of the folder, too large)
+            // differs from what it should be, and is written over.
             changed.push_back(&f);
         }
     }
@@ -118,16 +122,13 @@ int runBuild(const BuildOptions& options, std::ostream& out, std::ostream& err) 
     // The titles file: missing, differing or stale like a label script.
     const fs::path titlesPath = fs::path(options.out) / kTitlesFileName;
     const std::string titles = titlesText(content);
-    std::string currentTitles;
-    std::error_code titlesEc;
-    const bool haveTitles = fs::is_regular_file(titlesPath, titlesEc);
-    if (haveTitles && !readFile(titlesPath.string(), currentTitles)) {
-        err << "storyc build: cannot read " << titlesPath.string() << "\n";
-        return 2;
-    }
+    std::string currentTitles, titlesProblem;
+    const bool haveTitles = story::entryExists(options.out, kTitlesFileName);
+    const bool titlesRead =
+        haveTitles && readInput(options.out, kTitlesFileName, story::fileBound::kTitles, currentTitles, titlesProblem);
     std::string titlesChange;  // "missing", "differs", "stale" or empty
     if (!titles.empty() && !haveTitles) titlesChange = "missing";
-    else if (!titles.empty() && currentTitles != titles) titlesChange = "differs";
+    else if (!titles.empty() && (!titlesRead || currentTitles != titles)) titlesChange = "differs";
     else if (titles.empty() && haveTitles) titlesChange = "stale";
 
     if (options.verify) {

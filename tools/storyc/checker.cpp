@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "core/file_read.h"
 #include "core/story_order.h"
 #include "episode_rules.h"
 #include "file_io.h"
@@ -142,7 +143,10 @@ bool loadScriptFolder(const std::string& root, const std::string& dir, ScriptSet
     std::map<std::string, EpisodeScripts> episodes;
     for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
+        // Entries of any kind but a folder: a label by the name of a FIFO or of a link is
+        // taken or refused as the reader takes or refuses it.
+        std::error_code kindEc;
+        if (it->is_directory(kindEc)) continue;
         const fs::path file = fs::absolute(it->path()).lexically_normal();
         const std::string rel = file.lexically_relative(base).generic_string();
         const fs::path relPath(rel);
@@ -154,10 +158,14 @@ bool loadScriptFolder(const std::string& root, const std::string& dir, ScriptSet
                                                "(ROUTE/SERIES/CHAPTER/EPISODE/tolvane_story_<part>label<label>.lua)"});
             continue;
         }
-        std::string text;
-        if (!readFile(file.string(), text)) {
-            error = "cannot read " + file.string();
-            return false;
+        // The reader's own reading path: what it refuses (not a regular file, a link out
+        // of the script folder, past the bound of a label script) is no label to it.
+        std::string text, problem;
+        if (!readInput(root, rel, story::fileBound::kLabelScript, text, problem)) {
+            const std::string address = story::LabelAddress{episode.value(), part, label}.toString();
+            out.faults.push_back({address, "file", relPath.filename().string() + " " + problem +
+                                                       ", so the reader does not read it"});
+            continue;
         }
         auto& e = episodes[episode->toString()];
         e.id = episode.value();

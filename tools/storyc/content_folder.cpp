@@ -22,9 +22,11 @@ bool loadContent(const std::string& dir, const std::string& castFile, ContentSet
     }
     out.dir = dir;
     const std::string castPath = castFile.empty() ? (fs::path(dir) / "cast.tsv").string() : castFile;
-    std::string castText;
-    if (!readFile(castPath, castText)) {
-        error = "cannot read the cast sheet " + castPath;
+    std::string castText, problem;
+    const bool castRead = castFile.empty() ? readInput(dir, "cast.tsv", kSourceBytes, castText, problem)
+                                           : readInputAt(castFile, kSourceBytes, castText, problem);
+    if (!castRead) {
+        error = "cannot read the cast sheet: " + castPath + " " + problem;
         return false;
     }
     std::vector<std::string> castErrors;
@@ -35,7 +37,10 @@ bool loadContent(const std::string& dir, const std::string& castFile, ContentSet
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        if (it->is_regular_file(ec) && it->path().extension() == ".ep") files.push_back(it->path());
+        // Of any kind but a folder: a FIFO or a link by a source's name is a source that
+        // cannot be read, and is named as one.
+        std::error_code kindEc;  // a broken link has no kind; it is no reason to stop the walk
+        if (it->path().extension() == ".ep" && !it->is_directory(kindEc)) files.push_back(it->path());
     }
     if (ec) {
         error = "cannot read the folder " + dir + ": " + ec.message();
@@ -50,10 +55,14 @@ bool loadContent(const std::string& dir, const std::string& castFile, ContentSet
             out.errors.push_back({shown, 0, id.error()});
             continue;
         }
+        // Read as the reader reads its files: never a wait, never past the bound, so a
+        // source far larger than any episode is refused before it is parsed.
         std::string text;
-        if (!readFile(file.string(), text)) {
-            error = "cannot read " + file.string();
-            return false;
+        if (!readInput(dir, rel, kSourceBytes, text, problem)) {
+            out.errors.push_back({shown, 0, "the source " + problem});
+            // Known, so that its episode keeps the label scripts it had.
+            out.sources.emplace(id->toString(), EpisodeSource{id.value(), shown, "", {}});
+            continue;
         }
         out.sources.emplace(id->toString(), parseEpisodeSource(text, shown, id.value(), out.errors));
     }

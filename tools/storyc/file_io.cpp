@@ -5,6 +5,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "core/file_read.h"
+
 namespace storyc {
 
 namespace fs = std::filesystem;
@@ -17,6 +19,37 @@ bool readFile(const std::string& path, std::string& out) {
     if (in.bad()) return false;
     out = buffer.str();
     return true;
+}
+
+namespace {
+
+bool taken(story::FileText read, const std::string& name, std::size_t maxBytes, std::string& out,
+           std::string& problem) {
+    if (read.ok()) {
+        out = std::move(read.text);
+        return true;
+    }
+    if (read.fault == story::FileFault::TooLarge && read.size) {
+        problem = "is " + std::to_string(read.size) + " bytes, larger than " + story::sizeText(maxBytes);
+    } else {
+        // The reader's problem names the file first; the caller names it its own way.
+        const std::string& p = read.problem;
+        problem = p.compare(0, name.size() + 1, name + " ") == 0 ? p.substr(name.size() + 1) : p;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool readInput(const std::string& folder, const std::string& relative, std::size_t maxBytes, std::string& out,
+               std::string& problem) {
+    return taken(story::readFileIn(folder, relative, maxBytes), relative, maxBytes, out, problem);
+}
+
+bool readInputAt(const std::string& path, std::size_t maxBytes, std::string& out, std::string& problem) {
+    const std::size_t slash = path.rfind('/');
+    return taken(story::readFileAt(path, maxBytes), slash == std::string::npos ? path : path.substr(slash + 1),
+                 maxBytes, out, problem);
 }
 
 bool writeFileAtomic(const std::string& path, const std::string& text, std::string& error) {
