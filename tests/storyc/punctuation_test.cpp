@@ -138,6 +138,31 @@ INSTANTIATE_TEST_SUITE_P(
                       "し／ょう」" + kReword}}),
     caseName);
 
+const std::string kShort = "; reword so that the text keeps to two lines or its third line holds more than three characters";
+
+// A third line of three characters or fewer; a name variable counts its four units.
+INSTANTIATE_TEST_SUITE_P(
+    ShortLine, TextCases,
+    ::testing::Values(
+        TextCase{"FourCharactersStay", "> " + kFull + kFull + "そうだ。", {}},
+        TextCase{"ShortSecondLineOfTwo", "> " + kFull + "す。", {}},
+        TextCase{"ThreeCharacters",
+                 "> " + kFull + kFull + "した。",
+                 {"short-line: warning: text 1: line 3 holds only 「した。」: 「" + kFull + "／" + kFull + "／した。」" +
+                      kShort}},
+        TextCase{"HalfWidthCharactersCountOneEach",
+                 "kalvorn: " + kFull + kFull + "OK?",
+                 {"short-line: warning: text 1: line 3 holds only 「OK?」: 「" + kFull + "／" + kFull + "／OK?」" +
+                      kShort}},
+        TextCase{"NameVariableCountsFour", "kalvorn: " + kFull + kFull + "$FIRSTNAME！", {}},
+        TextCase{"FullStopAloneIsBoth",
+                 "> " + kFull + kFull + "。",
+                 {"short-line: warning: text 1: line 3 holds only 「。」: 「" + kFull + "／" + kFull + "／。」" + kShort,
+                  "line-start: warning: text 1: line 3 begins with 「。」: 「" + kFull + "／" + kFull + "／。」" +
+                      kReword}}),
+    caseName);
+
+// Neither the start nor the length of a line after a raw line feed is reworded.
 TEST(LineStartAfterARawLineFeed, TheLineLaidOutByHandIsNotReworded) {
     TextInfo t;
     t.plate = "support";
@@ -145,8 +170,9 @@ TEST(LineStartAfterARawLineFeed, TheLineLaidOutByHandIsNotReworded) {
     t.rawBreaks = {1};  // the second break is written raw
     EXPECT_TRUE(punctuationWarnings(t).empty());
     t.rawBreaks = {};  // the same lines broken by the wrap rule
-    ASSERT_EQ(punctuationWarnings(t).size(), 1u);
-    EXPECT_EQ(std::string(punctuationWarnings(t)[0].rule), "line-start");
+    ASSERT_EQ(punctuationWarnings(t).size(), 2u);
+    EXPECT_EQ(std::string(punctuationWarnings(t)[0].rule), "short-line");
+    EXPECT_EQ(std::string(punctuationWarnings(t)[1].rule), "line-start");
 }
 
 TEST(CaptionMarks, TheEmDashIsNamedInACaption) {

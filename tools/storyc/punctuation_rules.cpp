@@ -101,6 +101,20 @@ std::string closingMessage(const TextInfo& t, std::string_view body) {
            "or 「……」 where it breaks off, or with 「、」 where it goes on in the next text";
 }
 
+// A third line of a few characters reads as a word left over: 「ぬ。」 under two full
+// lines. A name variable counts its four units of the wrap rule, every other
+// character one; a line after a raw line feed is placed by hand.
+std::string shortThirdLine(const TextInfo& t, const std::vector<std::string>& lines) {
+    constexpr int kFewest = 4;  // characters a third line holds at least
+    if (lines.size() != 3 || lines[2].empty()) return {};
+    if (std::find(t.rawBreaks.begin(), t.rawBreaks.end(), 1) != t.rawBreaks.end()) return {};
+    int characters = 0;
+    for (auto piece : pieces(lines[2])) characters += piece.front() == '$' ? 4 : 1;
+    if (characters >= kFewest) return {};
+    return "line 3 holds only 「" + lines[2] + "」: " + quotedText(t.text) +
+           "; reword so that the text keeps to two lines or its third line holds more than three characters";
+}
+
 }  // namespace
 
 std::string quotedText(const std::string& text) {
@@ -136,6 +150,7 @@ std::vector<TextWarning> punctuationWarnings(const TextInfo& t) {
     if (auto message = closingMessage(t, body); !message.empty()) out.push_back({"punctuation", message});
 
     const auto lines = story::splitLines(t.text);
+    if (auto message = shortThirdLine(t, lines); !message.empty()) out.push_back({"short-line", message});
     for (std::size_t j = 1; j < lines.size(); ++j) {
         if (lines[j].empty()) continue;  // line-form reports it
         // A raw line feed places the line after it by hand, as that label has to be.
