@@ -523,6 +523,17 @@ TEST(CheckCommand, TakesALabelAsTheReaderDoes) {
     }
 }
 
+TEST(CheckCommand, ACastSheetThatCannotBeReadIsAnIoErrorWithoutAWait) {
+    test::TempDir dir;
+    for (const auto& f : compile({{A, kLibrary}})) dir.write("scripts/" + f.path, f.text);
+    const fs::path cast = dir.path() / "cast.tsv";
+    ASSERT_EQ(::mkfifo(cast.c_str(), 0600), 0);
+    std::ostringstream out, err;
+    EXPECT_EQ(runCheck({(dir.path() / "scripts").string(), cast.string()}, out, err), 2);
+    EXPECT_EQ(err.str(), "storyc check: cannot read the cast sheet: " + cast.string() +
+                             " is not a regular file (give it with --cast FILE)\n");
+}
+
 TEST(CheckCommand, WarningsDoNotFailTheCheck) {
     test::TempDir dir;
     dir.write("cast.tsv", test::kCastText);

@@ -155,6 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"short-line: warning: text 1: line 3 holds only 「OK?」: 「" + kFull + "／" + kFull + "／OK?」" +
                       kShort}},
         TextCase{"NameVariableCountsFour", "kalvorn: " + kFull + kFull + "$FIRSTNAME！", {}},
+        TextCase{"DollarSignOfNoNameCountsOne",
+                 "kalvorn: " + kFull + kFull + "$5。",
+                 {"short-line: warning: text 1: line 3 holds only 「$5。」: 「" + kFull + "／" + kFull + "／$5。」" +
+                      kShort}},
         TextCase{"FullStopAloneIsBoth",
                  "> " + kFull + kFull + "。",
                  {"short-line: warning: text 1: line 3 holds only 「。」: 「" + kFull + "／" + kFull + "／。」" + kShort,

@@ -103,7 +103,6 @@ int runBuild(const BuildOptions& options, std::ostream& out, std::ostream& err) 
     std::set<std::string> produced;
     for (const auto& f : files) {
         produced.insert(f.path);
-        const std::string path = (fs::path(options.out) / f.path).string();
         std::string current, problem;
         if (!existing.count(f.path)) {
             missing.push_back(f.path);

@@ -19,9 +19,10 @@ int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
         fs::path beside = fs::path(root).parent_path() / "content" / "cast.tsv";
         if (!fs::exists(castPath, ec) && fs::exists(beside, ec)) castPath = beside.string();
     }
-    std::string castText;
-    if (!readFile(castPath, castText)) {
-        err << "storyc check: cannot read the cast sheet " << castPath << " (give it with --cast FILE)\n";
+    std::string castText, problem;
+    if (!readInputAt(castPath, kSourceBytes, castText, problem)) {
+        err << "storyc check: cannot read the cast sheet: " << castPath << " " << problem
+            << " (give it with --cast FILE)\n";
         return 2;
     }
     std::vector<std::string> castErrors;

@@ -109,7 +109,7 @@ std::string shortThirdLine(const TextInfo& t, const std::vector<std::string>& li
     if (lines.size() != 3 || lines[2].empty()) return {};
     if (std::find(t.rawBreaks.begin(), t.rawBreaks.end(), 1) != t.rawBreaks.end()) return {};
     int characters = 0;
-    for (auto piece : pieces(lines[2])) characters += piece.front() == '$' ? 4 : 1;
+    for (auto piece : pieces(lines[2])) characters += piece.size() > 1 && piece.front() == '$' ? 4 : 1;
     if (characters >= kFewest) return {};
     return "line 3 holds only 「" + lines[2] + "」: " + quotedText(t.text) +
            "; reword so that the text keeps to two lines or its third line holds more than three characters";
