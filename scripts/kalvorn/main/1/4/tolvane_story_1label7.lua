@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$OWNER');","NAR('カルヴォルンさんはゆっくりと、私たち皆を\n見回した。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(さっきまでの重い空気が、この人の一言で\n変わっていく……)');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$OWNER');","NAR('カルヴォルンさんはゆっくりと、私たちみん\nなを見回した。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(さっきまでの重い空気が、この人の一言で\n変わっていく……)');","KWA();","EEN('label8');"] ]]
 function story_1100010004()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g43_s005_t1.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('カルヴォルンさん、お願いだから、じっとし\nてて！');","KWA();","NAM('$OWNER');","NAR('私が叫んだのと、ほとんど同時だった。');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('カルヴォルンさん、だめです！\u3000手を出さな\nいでください！');","KWA();","NAM('$OWNER');","NAR('私が叫んだのと、ほとんど同時だった。');","KWA();","EEN('label5');"] ]]
 function story_1100040025()
 	setupResource(a)
 	startScript(b)

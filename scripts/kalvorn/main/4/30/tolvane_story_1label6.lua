@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t5.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('二人の言い合いは、どうやらまだ終わりそう\nにない。');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('二人の言い合いは、いつまで経っても終わり\nそうにない。');","KWA();","EEN('label7');"] ]]
 function story_1100040030()
 	setupResource(a)
 	startScript(b)

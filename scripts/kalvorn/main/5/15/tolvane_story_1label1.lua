@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_03ca_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('おはよう、$FIRSTNAME。今朝は少し寝坊かい？');","KWA();","NAM('オルラヴィン');","MES('朝ごはんなら、僕が温めておいたよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます、オルラヴィンさん。');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('おはよう、$FIRSTNAME。庭で話し込んでたね。');","KWA();","NAM('オルラヴィン');","MES('朝ごはんなら、僕が温めておいたよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます、オルラヴィンさん。');","KWA();","EEN('label2');"] ]]
 function story_1100050015()
 	setupResource(a)
 	startScript(b)

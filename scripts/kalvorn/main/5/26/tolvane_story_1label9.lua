@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g55_s005_t2.jpg","chara/qk_01bb_sup.png","chara/qk_01_f2_sup.png"],"sounds":["sound/qk_01_05_05.mp3"]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('$FIRSTNAME。目を閉じよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……今度は、ちゃんと閉じます。');","KWA();","NAM('$OWNER');","NAR('吐息が、すぐそこまで近づいてくる。');","KWA();","STO('0');","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('カルヴォルン');","MES('$FIRSTNAME。目を閉じよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……はい。もう、閉じています。');","KWA();","NAM('$OWNER');","NAR('吐息が、すぐそこまで近づいてくる。');","KWA();","STO('0');","EEN('label10');"] ]]
 function story_1100050026()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t1.jpg","chara/qk_01c_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('町で一番大きな店だ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('一番大きなお店……デパートのことですか？');","KWA();","NAM('カルヴォルン');","MES('でぱあと。そう、それだ。');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('町でいちばん大きな店だ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('いちばん大きなお店……デパートですか？');","KWA();","NAM('カルヴォルン');","MES('でぱあと。そう、それだ。');","KWA();","EEN('label9');"] ]]
 function story_3300600010005()
 	setupResource(a)
 	startScript(b)

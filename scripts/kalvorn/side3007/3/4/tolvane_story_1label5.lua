@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_01c_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('花は散るときが一番美しいと、城では皆が申\nしておった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(それって、お侍さんの生き方のこと……？)');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('花は散るときがいちばん美しいと、城では皆\nが申しておった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(それって、お侍さんの生き方のこと……？)');","KWA();","EEN('label6');"] ]]
 function story_3300700030004()
 	setupResource(a)
 	startScript(b)
