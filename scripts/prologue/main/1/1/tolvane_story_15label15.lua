@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04a_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('時を越えただの、夢だの……いずれにせよ、\n私は信じません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(この人が一番、手強そう……)');","KWA();","EEN('label16');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('時を越えただの、夢だの……いずれにせよ、\n私は信じません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(この人がいちばん、手強そう……)');","KWA();","EEN('label16');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

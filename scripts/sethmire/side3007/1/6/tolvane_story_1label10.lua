@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('弾かれたように手を離して振り返ると、風呂\n敷包みを抱えたオルラヴィンさんが立ってい\nた。');","KWA();","EEN('label11');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('弾かれたように手を離すと、風呂敷包みを抱\nえたオルラヴィンさんが立っていた。');","KWA();","EEN('label11');"] ]]
 function story_3300700010006()
 	setupResource(a)
 	startScript(b)
