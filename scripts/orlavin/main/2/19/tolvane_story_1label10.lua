@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t4.jpg","chara/qk_05ba_up.png","chara/qk_05_f3_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('君の夢の話を聞いて、あの言い伝えに一番近\nいのは君だって気がしたんだ。');","KWA();","EEN('label11');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('君の夢の話を聞いて、あの言い伝えにいちば\nん近いのは君だって気がしたんだ。');","KWA();","EEN('label11');"] ]]
 function story_1100020019()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04e_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('皆というわけじゃないですけど、珍しくはな\nいです。');","KWA();","NAM('タムリゼル');","MES('なんと……。まことに嘆かわしい世です。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(そこまで言わなくても……)');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('みんなというわけじゃないですけど、珍しく\nはないです。');","KWA();","NAM('タムリゼル');","MES('なんと……。まことに嘆かわしい世です。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(そこまで言わなくても……)');","KWA();","EEN('label7');"] ]]
 function story_1100020005()
 	setupResource(a)
 	startScript(b)

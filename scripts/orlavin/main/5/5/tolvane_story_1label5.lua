@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t1.jpg","chara/qk_03ca_sup.png","chara/qk_03_f2_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('……ま、またですか？');","KWA();","NAM('オルラヴィン');","MES('うん、また。少しだけ、目を閉じていて。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(おでこに、今……やっぱり、あのおまじな\nい)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(恥ずかしい。でも、不思議と力が湧いてく\nる)');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('……ま、またですか？');","KWA();","NAM('オルラヴィン');","MES('うん、また。少しだけ、目を閉じていて。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(今、おでこに……。この前のおまじないと\nは、全然違う)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(恥ずかしい。でも、不思議と力が湧いてく\nる)');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_1100050005()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_03e_up.png","chara/qk_03_f6_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('……$FIRSTNAMEの好きな人は、僕だったの？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。ずっと、黙っていてごめんなさい。');","KWA();","NAM('オルラヴィン');","MES('ずっと、遠くの誰かだと思っていたよ。');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('……$FIRSTNAMEの好きな人は、僕だったの？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。ずっと、黙っていてごめんなさい。');","KWA();","NAM('オルラヴィン');","MES('てっきり、ほかの誰かだと思っていたよ。');","KWA();","EEN('label3');"] ]]
 function story_3300500030004()
 	setupResource(a)
 	startScript(b)

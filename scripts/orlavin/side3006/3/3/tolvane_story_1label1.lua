@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s054_t2.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('今日は、どうだった？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('最高の一日でした。映画もケーキも、全部楽\nしかったです。');","KWA();","NAM('オルラヴィン');","MES('それならよかった。頑張って計画を立てた甲\n斐があったよ。');","KWA();","NAM('オルラヴィン');","MES('$FIRSTNAMEの笑った顔を、今日はたくさん見ら\nれたからね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(オルラヴィンさんも、ずっと笑ってた)');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('一日、疲れなかったかい？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('最高の一日でした。映画もケーキも、全部楽\nしかったです。');","KWA();","NAM('オルラヴィン');","MES('それを聞いて、ほっとしたよ。この日のため\nに、いろいろ考えてきたからね。');","KWA();","NAM('オルラヴィン');","MES('$FIRSTNAMEの笑った顔を、今日はたくさん見ら\nれたからね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(オルラヴィンさんも、ずっと笑ってた)');","KWA();","EEN('label2');"] ]]
 function story_3300600030003()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_03e_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('そう、上手だよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('この双葉、何の花ですか？');","KWA();","NAM('オルラヴィン');","MES('それはね……。');","KWA();","NAM('$OWNER');","NAR('答えようとしたオルラヴィンさんが、同じ苗\nをのぞきこもうと身をかがめた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(オルラヴィンさんの髪が、頬に触れそう)');","KWA();","EEN('label18');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('そう、上手だよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('この双葉、何の花ですか？');","KWA();","NAM('オルラヴィン');","MES('それはね……。');","KWA();","NAM('$OWNER');","NAR('答えようとしたオルラヴィンさんが、同じ苗\nをのぞき込もうと身をかがめた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(オルラヴィンさんの髪が、頬に触れそう)');","KWA();","EEN('label18');"] ]]
 function story_3301000010001()
 	setupResource(a)
 	startScript(b)
