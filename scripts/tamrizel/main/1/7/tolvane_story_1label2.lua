@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('ならば、この娘の身柄はしばし貴様に預けて\nおく。');","KWA();","NAM('$OWNER');","NAR('カルヴォルンさんのひと声で、私の身の振り\n方はあっさり決まってしまった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('勝手に決めないでください……！');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('決まりだな。この娘の身柄は、しばし貴様に\n預けておく。');","KWA();","NAM('$OWNER');","NAR('カルヴォルンさんのひと声で、私の身の振り\n方はあっさり決まってしまった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('勝手に決めないでください……！');","KWA();","EEN('label3');"] ]]
 function story_1100010007()
 	setupResource(a)
 	startScript(b)

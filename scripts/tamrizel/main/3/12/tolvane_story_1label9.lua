@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04e_lg_r.png","chara/qk_04_f4_lg_r.png","chara/qk_01e_lg_l.png","chara/qk_01_f8_lg_l.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('カルヴォルン');","MES('蓮司が十年かけても見つけられぬものを、貴\n様はいつ見つけるつもりだ。');","KWA();","NAM('タムリゼル');","MES('……それは。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('カルヴォルンさん、そんな言い方……。');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('カルヴォルン');","MES('蓮司が十年この世にいても見つけられぬもの\nを、貴様はいつ見つけるつもりだ。');","KWA();","NAM('タムリゼル');","MES('……それは。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('カルヴォルンさん、そんな言い方……。');","KWA();","EEN('label10');"] ]]
 function story_1100030012()
 	setupResource(a)
 	startScript(b)

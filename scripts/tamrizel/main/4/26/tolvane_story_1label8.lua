@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t5.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('夜の町をひと回りして、私たちは庭へ戻って\nきた。');","KWA();","NAM('$OWNER');","NAR('冷えた夜風が、泣きはらした目に心地いい。');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('夜の町をひと回りして、私たちは庭へ戻って\nきた。');","KWA();","NAM('$OWNER');","NAR('冷えた夜風が、火照った頬に心地いい。');","KWA();","EEN('label9');"] ]]
 function story_1100040026()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s004_t3.jpg","chara/qk_05ea_up.png","chara/qk_05_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('ありがとう、$LASTNAMEさん。それが、一番嬉\nしい答えだよ。');","KWA();","NAM('榊');","MES('苦かったのは、俺の腕がまだまだだからさ。');","KWA();","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('ありがとう、$LASTNAMEさん。それが、いちば\nん嬉しい答えだよ。');","KWA();","NAM('榊');","MES('苦かったのは、俺の腕がまだまだだからさ。');","KWA();","EEN('label12');"] ]]
 function story_1100050003()
 	setupResource(a)
 	startScript(b)

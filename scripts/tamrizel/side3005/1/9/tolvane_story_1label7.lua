@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('それにしては、ずいぶん甘い匂いをさせてお\nりますね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ココアにしようかなって、思って……。');","KWA();","NAM('タムリゼル');","MES('……では、そういうことにしておきます。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい……。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('ミルクにしては、廊下まで甘い匂いがしてお\nりますが。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ココアにしようかなって、思って……。');","KWA();","NAM('タムリゼル');","MES('……では、そういうことにしておきます。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい……。');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_3300500010009()
 	setupResource(a)
 	startScript(b)
