@@ -120,8 +120,7 @@ PictureCache::Decoded decodeFile(const std::string& folder, const std::string& p
                     " not decoded: " + checked.problem;
         return d;
     }
-    CancellableSource source{size->kind == PictureKind::Png ? std::string_view(checked.png) : std::string_view(file.text),
-                             0, cancel};
+    CancellableSource source{checked.png.empty() ? std::string_view(file.text) : std::string_view(checked.png), 0, cancel};
     SDL_RWops* rw = readerOf(source);
     SDL_Surface* surface = nullptr;
     if (rw) {

@@ -105,6 +105,11 @@ void checkPng(std::string_view b, const PictureSize& size, CheckedPicture& out) 
     ImageData data(dataBytes);
     out.png.assign(b.substr(0, 8));
     std::size_t at = 8, chunks = 0;
+    bool dropped = false;
+    // Decoded as the file stands when nothing was left out: no copy of a large file.
+    auto done = [&] {
+        if (!dropped) out.png.clear();
+    };
     while (at < b.size()) {  // a file that ends without IEND ends all the same
         if (at + 12 > b.size()) {
             out.problem = "the file is cut short";
@@ -131,16 +136,22 @@ void checkPng(std::string_view b, const PictureSize& size, CheckedPicture& out) 
             out.png.append(whole);
         } else if (type == "IHDR" || type == "IEND") {
             out.png.append(whole);
-            if (type == "IEND") return;
+            if (type == "IEND") {
+                dropped = dropped || at != b.size();
+                return done();
+            }
         } else {
+            bool kept = false;
             for (std::size_t i = 0; i < std::size(kKept); ++i) {
                 if (type == kKept[i] && !seen[i]) {
-                    seen[i] = true;
+                    seen[i] = kept = true;
                     out.png.append(whole);
                 }
             }
+            dropped = dropped || !kept;
         }
     }
+    done();
 }
 
 void checkJpeg(std::string_view b, CheckedPicture& out) {

@@ -21,8 +21,8 @@ inline constexpr int kMostJpegScans = 100;
 struct CheckedPicture {
     PictureKind kind = PictureKind::Png;
     // The bytes to decode: for a PNG its header, palette, transparency and image data
-    // (text, colour profiles and any other chunk left out); empty for a JPEG, which is
-    // decoded as the file stands.
+    // (text, colour profiles and any other chunk left out). Empty when the file is
+    // decoded as it stands: a JPEG, or a PNG with nothing to leave out.
     std::string png;
     std::string problem;  // why it is not decoded; empty when it may be
 };
