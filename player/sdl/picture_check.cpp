@@ -2,8 +2,11 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace story::sdl {
 
@@ -48,49 +51,114 @@ std::uint64_t pngDataBytes(std::string_view ihdr, const PictureSize& size) {
     return total;
 }
 
-// Inflates the image data no further than `most` bytes: false when it holds more
-// (nothing a decoder needs, and it would inflate every byte of it).
+// Inflates a PNG's image data, no further than the `most` bytes its pixels take,
+// straight into the stored blocks of one IDAT chunk at the end of `out`.
 class ImageData {
 public:
-    explicit ImageData(std::uint64_t most) : most_(most) { ok_ = inflateInit(&z_) == Z_OK; }
+    ImageData(std::string& out, std::uint64_t most) : out_(out), most_(static_cast<std::size_t>(most)) {
+        // Raw deflate past the stream's two-byte header: the data gets a checksum of
+        // its own, in the stream it is stored in.
+        ok_ = inflateInit2(&z_, -15) == Z_OK;
+        blocks_ = (most_ + kBlock - 1) / kBlock;
+        base_ = out_.size();
+        out_.resize(base_ + 8 + 2 + most_ + 5 * blocks_ + 4 + 4);
+        char* p = out_.data() + base_ + 4;
+        std::memcpy(p, "IDAT\x78\x01", 6);
+        for (std::size_t k = 0; k < blocks_; ++k) {
+            const std::size_t n = std::min(kBlock, most_ - k * kBlock);
+            char* h = block(k) - 5;
+            h[0] = static_cast<char>(k + 1 == blocks_ ? 1 : 0);  // the last block ends the stream
+            h[1] = static_cast<char>(n & 0xFF);
+            h[2] = static_cast<char>(n >> 8);
+            h[3] = static_cast<char>(~n & 0xFF);
+            h[4] = static_cast<char>((~n >> 8) & 0xFF);
+        }
+    }
     ~ImageData() {
         if (ok_) inflateEnd(&z_);
     }
     ImageData(const ImageData&) = delete;
     ImageData& operator=(const ImageData&) = delete;
 
-    // False once the data is more than the pixels take. Damaged data is left to the
-    // decoder to report.
+    // False once the data is more than the pixels take.
     bool feed(std::string_view chunk) {
         if (!ok_ || ended_ || damaged_) return true;
+        if (header_ < 2) {
+            const std::size_t skipped = std::min<std::size_t>(2 - header_, chunk.size());
+            header_ += skipped;
+            chunk.remove_prefix(skipped);
+        }
         z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.data()));
         z_.avail_in = static_cast<uInt>(chunk.size());
         while (z_.avail_in > 0) {
-            z_.next_out = scratch_;
-            z_.avail_out = sizeof scratch_;
+            const std::size_t done = z_.total_out;
+            unsigned char spare = 0;
+            if (done < most_) {
+                // Up to the end of the block the data has come to.
+                const std::size_t k = done / kBlock;
+                z_.next_out = reinterpret_cast<Bytef*>(block(k)) + (done - k * kBlock);
+                z_.avail_out = static_cast<uInt>(std::min(kBlock, most_ - k * kBlock) - (done - k * kBlock));
+            } else {
+                z_.next_out = &spare;  // any byte here is one the pixels do not take
+                z_.avail_out = 1;
+            }
             const int status = inflate(&z_, Z_NO_FLUSH);
             if (z_.total_out > most_) return false;
             if (status == Z_STREAM_END) {
                 ended_ = true;
                 return true;
             }
-            if (status != Z_OK) {
-                damaged_ = status != Z_BUF_ERROR;
+            if (status != Z_OK && status != Z_BUF_ERROR) {
+                damaged_ = true;
+                return true;
+            }
+            if (status == Z_BUF_ERROR && z_.avail_in > 0) {
+                damaged_ = true;  // no progress with input left
                 return true;
             }
         }
         return true;
     }
 
+    // Completes the chunk: true when the data was whole. Else `out` is as it was,
+    // for the file's own chunks to be decoded (and failed by the decoder).
+    bool finish() {
+        if (!ended_ || damaged_ || z_.total_out != most_) {
+            out_.resize(base_);
+            return false;
+        }
+        uLong adler = adler32(0, nullptr, 0);
+        for (std::size_t k = 0; k < blocks_; ++k) {
+            adler = adler32(adler, reinterpret_cast<const Bytef*>(block(k)),
+                            static_cast<uInt>(std::min(kBlock, most_ - k * kBlock)));
+        }
+        const std::size_t dataBytes = 2 + most_ + 5 * blocks_ + 4;
+        putBigEndian(base_, static_cast<std::uint32_t>(dataBytes));
+        putBigEndian(base_ + 8 + dataBytes - 4, static_cast<std::uint32_t>(adler));
+        const auto crc = crc32(0, reinterpret_cast<const Bytef*>(out_.data() + base_ + 4),
+                               static_cast<uInt>(4 + dataBytes));
+        putBigEndian(base_ + 8 + dataBytes, static_cast<std::uint32_t>(crc));
+        return true;
+    }
+
 private:
+    static constexpr std::size_t kBlock = 65535;  // the most a stored block holds
+    char* block(std::size_t k) { return out_.data() + base_ + 8 + 2 + k * (kBlock + 5) + 5; }
+    void putBigEndian(std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out_[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (24 - 8 * i));
+    }
+
+    std::string& out_;
     z_stream z_{};
-    std::uint64_t most_;
+    std::size_t most_;
+    std::size_t blocks_ = 0, base_ = 0;
     bool ok_ = false, ended_ = false, damaged_ = false;
-    Bytef scratch_[16384];
+    std::size_t header_ = 0;  // bytes of the zlib header passed
 };
 
 void checkPng(std::string_view b, const PictureSize& size, CheckedPicture& out) {
-    // Chunks kept: those that make the pixels, and the small colour chunks, once each.
+    // Chunks kept: those that make the pixels, and the small colour chunks, once each,
+    // where they belong: before the image data.
     static constexpr const char* kKept[] = {"PLTE", "tRNS", "gAMA", "cHRM", "sRGB", "sBIT"};
     bool seen[std::size(kKept)] = {};
     if (b.size() < 33 || bigEndian32(b, 8) != 13) {
@@ -102,14 +170,10 @@ void checkPng(std::string_view b, const PictureSize& size, CheckedPicture& out) 
         out.problem = "its header is not one of a PNG picture";
         return;
     }
-    ImageData data(dataBytes);
     out.png.assign(b.substr(0, 8));
+    std::unique_ptr<ImageData> data;  // from the first IDAT on
+    std::vector<std::string_view> idat;  // the file's own IDAT chunks
     std::size_t at = 8, chunks = 0;
-    bool dropped = false;
-    // Decoded as the file stands when nothing was left out: no copy of a large file.
-    auto done = [&] {
-        if (!dropped) out.png.clear();
-    };
     while (at < b.size()) {  // a file that ends without IEND ends all the same
         if (at + 12 > b.size()) {
             out.problem = "the file is cut short";
@@ -128,30 +192,30 @@ void checkPng(std::string_view b, const PictureSize& size, CheckedPicture& out) 
         const std::string_view whole = b.substr(at, 12 + length);
         at += 12 + length;
         if (type == "IDAT") {
-            if (!data.feed(whole.substr(8, length))) {
+            if (!data) data = std::make_unique<ImageData>(out.png, dataBytes);
+            if (!data->feed(whole.substr(8, length))) {
                 out.problem = "its image data holds more than its " + std::to_string(size.w) + "x" +
                               std::to_string(size.h) + " pixels";
                 return;
             }
+            idat.push_back(whole);
+        } else if (type == "IHDR" && out.png.size() == 8) {
             out.png.append(whole);
-        } else if (type == "IHDR" || type == "IEND") {
-            out.png.append(whole);
-            if (type == "IEND") {
-                dropped = dropped || at != b.size();
-                return done();
-            }
-        } else {
-            bool kept = false;
+        } else if (type == "IEND") {
+            break;
+        } else if (!data) {
             for (std::size_t i = 0; i < std::size(kKept); ++i) {
                 if (type == kKept[i] && !seen[i]) {
-                    seen[i] = kept = true;
+                    seen[i] = true;
                     out.png.append(whole);
                 }
             }
-            dropped = dropped || !kept;
         }
     }
-    done();
+    if (data && !data->finish()) {
+        for (std::string_view chunk : idat) out.png.append(chunk);
+    }
+    out.png.append(std::string_view("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
 }
 
 void checkJpeg(std::string_view b, CheckedPicture& out) {

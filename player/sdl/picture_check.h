@@ -1,10 +1,12 @@
 #pragma once
 // What a picture file must be before it is given to a decoder. The size in its header
 // is bounded by the cache (picture_header.h); here, what the pixels do not account
-// for. A PNG is passed on with only the chunks that make its pixels, and refused when
-// its image data holds more than its pixels take or its chunks are beyond counting; a
-// progressive JPEG with more scans than an encoder writes is refused. Each costs one
-// pass over the file (a PNG's image data is inflated once, no further than its pixels).
+// for. A PNG's image data is inflated here, no further than its pixels take, and the
+// decoder is given the header, the palette and colour chunks and that data stored
+// uncompressed: text, colour profiles and any other chunk are left out unread, and a
+// PNG whose data holds more than its pixels or whose chunks are beyond counting is
+// refused. A progressive JPEG with more scans than an encoder writes is refused. Each
+// costs one pass over the file.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -20,9 +22,8 @@ inline constexpr int kMostJpegScans = 100;
 
 struct CheckedPicture {
     PictureKind kind = PictureKind::Png;
-    // The bytes to decode: for a PNG its header, palette, transparency and image data
-    // (text, colour profiles and any other chunk left out). Empty when the file is
-    // decoded as it stands: a JPEG, or a PNG with nothing to leave out.
+    // The bytes to decode for a PNG (as above); empty for a JPEG, which is decoded as
+    // the file stands.
     std::string png;
     std::string problem;  // why it is not decoded; empty when it may be
 };

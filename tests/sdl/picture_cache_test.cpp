@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -370,11 +371,11 @@ std::string pngChunk(const std::string& type, const std::string& data) {
     return be32(static_cast<std::uint32_t>(data.size())) + body + be32(static_cast<std::uint32_t>(crc));
 }
 
-std::string deflated(const std::string& raw) {
+std::string deflated(const std::string& raw, int level = 9) {
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::string out(size, '\0');
     compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
-              static_cast<uLong>(raw.size()), 9);
+              static_cast<uLong>(raw.size()), level);
     out.resize(size);
     return out;
 }
@@ -522,6 +523,56 @@ TEST_F(PictureCacheTest, APictureIsDecodedAsItsHeaderSaysNotAsItsNameSays) {
     EXPECT_EQ(cache.get("adv/svg.jpg"), nullptr);
     ASSERT_EQ(log.size(), 2u);
     for (const auto& line : log) EXPECT_NE(line.find("not a PNG or JPEG picture"), std::string::npos) << line;
+}
+
+// The costliest picture there may be to decode: 1920x1920 in 16-bit RGBA noise, every
+// row Paeth-filtered, stored without compression (29.5 MB, within the 32 MiB bound).
+std::string costliestPng() {
+    constexpr std::uint32_t kSide = 1920;
+    std::string raw;
+    raw.reserve(kSide * (1 + kSide * 8));
+    std::uint32_t seed = 12345;
+    for (std::uint32_t y = 0; y < kSide; ++y) {
+        raw += '\x04';
+        for (std::uint32_t x = 0; x < kSide * 8; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            raw += static_cast<char>(seed >> 24);
+        }
+    }
+    const std::string ihdr = be32(kSide) + be32(kSide) + std::string("\x10\x06\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", deflated(raw, 0)) +
+           pngChunk("IEND", "");
+}
+
+TEST_F(PictureCacheTest, LettingGoOfTheCacheStopsADecodeAheadAtOnce) {
+    std::ofstream(dir_ / "adv/costly.png", std::ios::binary) << costliestPng();
+    using Clock = std::chrono::steady_clock;
+    // What the decode takes whole, on this machine now.
+    Clock::duration whole{};
+    {
+        PictureCache cache(renderer_, dir_.string(), 64 << 20);
+        const auto started = Clock::now();
+        ASSERT_NE(cache.get("adv/costly.png"), nullptr);
+        whole = Clock::now() - started;
+    }
+    // Closing while it is decoded ahead: the decode stops at its next read, and nothing
+    // of it is kept or reported.
+    std::vector<std::string> log;
+    Clock::duration closing{};
+    {
+        auto cache = std::make_unique<PictureCache>(renderer_, dir_.string(), 64 << 20,
+                                                    [&](const std::string& line) { log.push_back(line); });
+        cache->prefetch({"adv/costly.png"});
+        std::this_thread::sleep_for(whole / 5);
+        ASSERT_TRUE(cache->prefetching());
+        const auto started = Clock::now();
+        cache.reset();
+        closing = Clock::now() - started;
+    }
+    EXPECT_LT(closing, whole / 4) << "closing took " << std::chrono::duration<double, std::milli>(closing).count()
+                                  << " ms, the decode " << std::chrono::duration<double, std::milli>(whole).count()
+                                  << " ms";
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace
