@@ -114,7 +114,11 @@ PictureCache::Decoded decodeFile(const std::string& folder, const std::string& p
                     std::to_string(mostPixels) + " pixels in all)";
         return d;
     }
-    const CheckedPicture checked = checkPicture(file.text, *size);
+    const CheckedPicture checked = checkPicture(file.text, *size, cancel);
+    if (cancel && cancel->load()) {
+        d.problem = "not decoded: the reader was closing";
+        return d;
+    }
     if (!checked.problem.empty()) {
         d.problem = std::string("drawn as a stand-in: ") + (size->kind == PictureKind::Png ? "a PNG" : "a JPEG") +
                     " not decoded: " + checked.problem;

@@ -55,7 +55,8 @@ std::uint64_t pngDataBytes(std::string_view ihdr, const PictureSize& size) {
 // straight into the stored blocks of one IDAT chunk at the end of `out`.
 class ImageData {
 public:
-    ImageData(std::string& out, std::uint64_t most) : out_(out), most_(static_cast<std::size_t>(most)) {
+    ImageData(std::string& out, std::uint64_t most, const std::atomic<bool>* cancel)
+        : out_(out), most_(static_cast<std::size_t>(most)), cancel_(cancel) {
         // Raw deflate past the stream's two-byte header: the data gets a checksum of
         // its own, in the stream it is stored in.
         ok_ = inflateInit2(&z_, -15) == Z_OK;
@@ -82,7 +83,7 @@ public:
 
     // False once the data is more than the pixels take.
     bool feed(std::string_view chunk) {
-        if (!ok_ || ended_ || damaged_) return true;
+        if (!ok_ || ended_ || damaged_ || cancelled_) return true;
         if (header_ < 2) {
             const std::size_t skipped = std::min<std::size_t>(2 - header_, chunk.size());
             header_ += skipped;
@@ -91,6 +92,10 @@ public:
         z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.data()));
         z_.avail_in = static_cast<uInt>(chunk.size());
         while (z_.avail_in > 0) {
+            if (cancel_ && cancel_->load(std::memory_order_relaxed)) {
+                cancelled_ = true;
+                return true;
+            }
             const std::size_t done = z_.total_out;
             unsigned char spare = 0;
             if (done < most_) {
@@ -148,15 +153,21 @@ private:
         for (int i = 0; i < 4; ++i) out_[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (24 - 8 * i));
     }
 
+public:
+    bool cancelled() const { return cancelled_; }
+
+private:
     std::string& out_;
     z_stream z_{};
     std::size_t most_;
+    const std::atomic<bool>* cancel_;
+    bool cancelled_ = false;
     std::size_t blocks_ = 0, base_ = 0;
     bool ok_ = false, ended_ = false, damaged_ = false;
     std::size_t header_ = 0;  // bytes of the zlib header passed
 };
 
-void checkPng(std::string_view b, const PictureSize& size, CheckedPicture& out) {
+void checkPng(std::string_view b, const PictureSize& size, const std::atomic<bool>* cancel, CheckedPicture& out) {
     // Chunks kept: those that make the pixels, and the small colour chunks, once each,
     // where they belong: before the image data.
     static constexpr const char* kKept[] = {"PLTE", "tRNS", "gAMA", "cHRM", "sRGB", "sBIT"};
@@ -192,10 +203,14 @@ void checkPng(std::string_view b, const PictureSize& size, CheckedPicture& out) 
         const std::string_view whole = b.substr(at, 12 + length);
         at += 12 + length;
         if (type == "IDAT") {
-            if (!data) data = std::make_unique<ImageData>(out.png, dataBytes);
+            if (!data) data = std::make_unique<ImageData>(out.png, dataBytes, cancel);
             if (!data->feed(whole.substr(8, length))) {
                 out.problem = "its image data holds more than its " + std::to_string(size.w) + "x" +
                               std::to_string(size.h) + " pixels";
+                return;
+            }
+            if (data->cancelled()) {
+                out.problem = "the reader was closing";
                 return;
             }
             idat.push_back(whole);
@@ -268,11 +283,11 @@ void checkJpeg(std::string_view b, CheckedPicture& out) {
 
 }  // namespace
 
-CheckedPicture checkPicture(std::string_view file, const PictureSize& size) {
+CheckedPicture checkPicture(std::string_view file, const PictureSize& size, const std::atomic<bool>* cancel) {
     CheckedPicture out;
     out.kind = size.kind;
     if (size.kind == PictureKind::Png) {
-        checkPng(file, size, out);
+        checkPng(file, size, cancel, out);
     } else {
         checkJpeg(file, out);
     }

@@ -7,6 +7,7 @@
 // PNG whose data holds more than its pixels or whose chunks are beyond counting is
 // refused. A progressive JPEG with more scans than an encoder writes is refused. Each
 // costs one pass over the file.
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ struct CheckedPicture {
     std::string problem;  // why it is not decoded; empty when it may be
 };
 
-// `file` is a picture whose header gave `size`.
-CheckedPicture checkPicture(std::string_view file, const PictureSize& size);
+// `file` is a picture whose header gave `size`. Once `cancel` is set, a PNG's pass ends
+// early, refused.
+CheckedPicture checkPicture(std::string_view file, const PictureSize& size, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace story::sdl
