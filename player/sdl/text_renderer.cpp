@@ -1,10 +1,10 @@
 #include "sdl/text_renderer.h"
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "app/line_breaks.h"
@@ -37,7 +37,6 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::vector<FontFace> faces, 
     fonts_.assign(faces_.size(), nullptr);
     sizes_.assign(faces_.size(), 0);
     tried_.assign(faces_.size(), false);
-    maps_.assign(faces_.size(), Mapped{});
     // One face for every size: a CJK face takes megabytes, a size change takes nothing.
     // The first face that opens is the text's own; those before it are logged and left.
     while (!faces_.empty() && !(font_ = font(0, kGlyphCheckSize))) {
@@ -45,17 +44,14 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::vector<FontFace> faces, 
         fonts_.erase(fonts_.begin());
         sizes_.erase(sizes_.begin());
         tried_.erase(tried_.begin());
-        maps_.erase(maps_.begin());
     }
     if (!font_) problem_ = "none of the fonts could be opened (the log says why of each)";
 }
 
 TextRenderer::~TextRenderer() {
     clear();
-    for (std::size_t i = 0; i < fonts_.size(); ++i) {
-        if (fonts_[i]) TTF_CloseFont(fonts_[i]);
-        // The face read from the mapping to its end.
-        if (maps_[i].bytes) ::munmap(maps_[i].bytes, maps_[i].size);
+    for (TTF_Font* f : fonts_) {
+        if (f) TTF_CloseFont(f);
     }
 }
 
@@ -79,18 +75,20 @@ TTF_Font* TextRenderer::open(std::size_t face) {
         ::close(fd);
         return fail("the file is empty");
     }
-    // Mapped, as the font library would map it itself: only the pages of the glyphs
-    // drawn are ever read in.
-    void* bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
-    if (bytes == MAP_FAILED) return fail(std::string("it cannot be mapped: ") + std::strerror(errno));
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, kGlyphCheckSize, f.index) : nullptr;
-    if (!font) {
-        ::munmap(bytes, size);
-        return fail(rw ? TTF_GetError() : SDL_GetError());
+    // Read as the text library reads a font it opens by name: through a stream, the
+    // tables it needs as it needs them.
+    std::FILE* stream = ::fdopen(fd, "rb");
+    if (!stream) {
+        ::close(fd);
+        return fail(std::string("it cannot be read: ") + std::strerror(errno));
     }
-    maps_[face] = Mapped{bytes, size};
+    SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!rw) {
+        std::fclose(stream);
+        return fail(SDL_GetError());
+    }
+    TTF_Font* font = TTF_OpenFontIndexRW(rw, 1, kGlyphCheckSize, f.index);
+    if (!font) return fail(TTF_GetError());
     return font;
 }
 

@@ -75,11 +75,6 @@ private:
         std::size_t face;
         std::string text;
     };
-    // A face file mapped into memory, for as long as its font is open.
-    struct Mapped {
-        void* bytes = nullptr;
-        std::size_t size = 0;
-    };
     // Opens one face through the reading path; null (and a line in the log) when it
     // cannot be had.
     TTF_Font* open(std::size_t face);
@@ -103,7 +98,6 @@ private:
     std::vector<TTF_Font*> fonts_;
     std::vector<int> sizes_;
     std::vector<bool> tried_;
-    std::vector<Mapped> maps_;
     Log log_;
     std::string problem_;
     // Least recently used first.
