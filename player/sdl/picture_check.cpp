@@ -81,6 +81,9 @@ public:
     ImageData(const ImageData&) = delete;
     ImageData& operator=(const ImageData&) = delete;
 
+    // True once it stopped because the cache was let go.
+    bool cancelled() const { return cancelled_; }
+
     // False once the data is more than the pixels take.
     bool feed(std::string_view chunk) {
         if (!ok_ || ended_ || damaged_ || cancelled_) return true;
@@ -153,10 +156,6 @@ private:
         for (int i = 0; i < 4; ++i) out_[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (24 - 8 * i));
     }
 
-public:
-    bool cancelled() const { return cancelled_; }
-
-private:
     std::string& out_;
     z_stream z_{};
     std::size_t most_;
