@@ -25,7 +25,8 @@ bool lookupMnemonic(const std::string& name, Mnemonic& out) {
     return false;
 }
 
-// A command quoted in a message: commands are short, but a broken list may hold any text.
+// Script text quoted in a message (a command, an argument): real ones are short, but a
+// broken list may hold any text.
 std::string quoted(const std::string& text) { return "\"" + excerpt(text, 120) + "\""; }
 
 }  // namespace
@@ -280,7 +281,7 @@ Status checkLabelGrammar(const std::vector<ScriptCommand>& commands) {
             return w.fail("IFN is followed by IFT with one target per option");
         }
         for (const auto& target : w.current().args) {
-            if (labelNumber(target) == 0) return w.fail("an option target is not a label name: '" + target + "'");
+            if (labelNumber(target) == 0) return w.fail("an option target is not a label name: " + quoted(target));
         }
         w.take();
         if (!w.atArgs(Mnemonic::IFS, {})) return w.fail("IFT is followed by IFS()");
@@ -316,7 +317,7 @@ Status checkLabelGrammar(const std::vector<ScriptCommand>& commands) {
         return w.fail("a label ends with EEN and one label name or 'NULL'");
     }
     const std::string& next = w.current().args[0];
-    if (next != "NULL" && labelNumber(next) == 0) return w.fail("EEN names '" + next + "', not a label name or 'NULL'");
+    if (next != "NULL" && labelNumber(next) == 0) return w.fail("EEN names " + quoted(next) + ", not a label name or 'NULL'");
     if ((choice || partJump) && next != "NULL") return w.fail("a label with a choice or CSK ends with EEN('NULL')");
     w.take();
     if (!w.done()) return w.fail("nothing stands after EEN");

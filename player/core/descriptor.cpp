@@ -34,12 +34,14 @@ bool startsWith(const std::string& s, const char* prefix, std::string& rest) {
 }  // namespace
 
 bool isPicturePath(const std::string& path) {
+    if (path.size() > kMostAssetPathBytes) return false;
     std::string name;
     if (!startsWith(path, "adv/", name) && !startsWith(path, "chara/", name)) return false;
     return hasNameAndExtension(name, ".jpg", ".png", false);
 }
 
 bool isClipPath(const std::string& path) {
+    if (path.size() > kMostAssetPathBytes) return false;
     std::string name;
     if (!startsWith(path, "sound/", name)) return false;
     return hasNameAndExtension(name, ".mp3", nullptr, true);
@@ -79,6 +81,10 @@ Result<ResourceDescriptor> parseDescriptor(const std::string& text) {
             return std::string("the descriptor's \"") + key + "\" lists more than " + std::to_string(most) + " entries";
         }
         for (const auto& item : json[key]) {
+            if (item.is_string() && item.get<std::string>().size() > kMostAssetPathBytes) {
+                return std::string("the descriptor names a ") + what + " path longer than an asset's (" +
+                       std::to_string(kMostAssetPathBytes) + " bytes): " + describeEntry(item);
+            }
             if (!item.is_string() || !valid(item.get<std::string>())) {
                 return std::string("the descriptor names a ") + what + " path outside the asset folders: " +
                        describeEntry(item);

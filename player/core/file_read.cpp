@@ -87,43 +87,89 @@ int openForWriting(const std::string& path, unsigned mode) {
     return fd;
 }
 
-FileText readFileIn(const std::string& folder, const std::string& relative, std::size_t maxBytes) {
-    if (relative.empty() || relative[0] == '/' || relative == ".." || relative.rfind("../", 0) == 0 ||
-        relative.find("/../") != std::string::npos) {
-        return fault(FileFault::Outside, relative + " lies outside its folder");
-    }
-    const std::string path = joined(folder, relative);
+namespace {
+
+// Opens `path` to read when it is a regular file no larger than `maxBytes`, without
+// waiting on it; -1 with `out` saying why (naming the file as `name`). `size` gets the
+// size the file had when opened.
+int openChecked(const std::string& path, const std::string& name, std::size_t maxBytes, FileText& out,
+                std::size_t& size) {
     // Looked at before it is opened: opening a device can do something of its own.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) {
             struct stat link {};
             const bool dangling = errno == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-            return fault(FileFault::Missing, relative + (dangling ? " is a link to nothing" : " is missing"));
+            out = fault(FileFault::Missing, name + (dangling ? " is a link to nothing" : " is missing"));
+        } else {
+            out = fault(FileFault::Unreadable, name + " cannot be read: " + std::strerror(errno));
         }
-        return fault(FileFault::Unreadable, relative + " cannot be read: " + std::strerror(errno));
+        return -1;
     }
-    if (!S_ISREG(info.st_mode)) return fault(FileFault::NotRegular, relative + " is not a regular file");
+    if (!S_ISREG(info.st_mode)) {
+        out = fault(FileFault::NotRegular, name + " is not a regular file");
+        return -1;
+    }
     // Non-blocking, so that a FIFO put in its place meanwhile does not hold the open.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return fault(FileFault::Missing, relative + " is missing");
-        return fault(FileFault::Unreadable, relative + " cannot be read: " + std::strerror(errno));
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) {
+            out = fault(FileFault::Missing, name + " is missing");
+        } else {
+            out = fault(FileFault::Unreadable, name + " cannot be read: " + std::strerror(errno));
+        }
+        return -1;
     }
-    FileText out;
-    std::string real, root;
     if (::fstat(fd, &info) != 0) {
-        out = fault(FileFault::Unreadable, relative + " cannot be read: " + std::strerror(errno));
+        out = fault(FileFault::Unreadable, name + " cannot be read: " + std::strerror(errno));
     } else if (!S_ISREG(info.st_mode)) {
-        out = fault(FileFault::NotRegular, relative + " is not a regular file");
-    } else if (!realPath(folder.empty() ? "." : folder, root) || !realPathOf(fd, path, real) || !inside(real, root)) {
-        out = fault(FileFault::Outside, relative + " lies outside its folder");
+        out = fault(FileFault::NotRegular, name + " is not a regular file");
     } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        out = fault(FileFault::TooLarge, relative + " is larger than " + sizeText(maxBytes));
+        out = fault(FileFault::TooLarge, name + " is larger than " + sizeText(maxBytes));
         out.size = static_cast<std::size_t>(info.st_size);
     } else {
+        size = static_cast<std::size_t>(info.st_size);
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+}  // namespace
+
+int openToRead(const std::string& path, std::size_t maxBytes, std::string& problem, std::size_t* size) {
+    FileText out;
+    std::size_t bytes = 0;
+    const int fd = openChecked(path, path, maxBytes, out, bytes);
+    if (fd < 0) {
+        problem = out.problem;
+        return -1;
+    }
+    if (::fcntl(fd, F_SETFL, 0) != 0) {
+        problem = path + " cannot be read: " + std::strerror(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (size) *size = bytes;
+    return fd;
+}
+
+FileText readFileIn(const std::string& folder, const std::string& relative, std::size_t maxBytes) {
+    if (relative.empty() || relative[0] == '/' || relative == ".." || relative.rfind("../", 0) == 0 ||
+        relative.find("/../") != std::string::npos) {
+        return fault(FileFault::Outside, relative + " lies outside its folder");
+    }
+    const std::string path = joined(folder, relative);
+    FileText out;
+    std::size_t size = 0;
+    const int fd = openChecked(path, relative, maxBytes, out, size);
+    if (fd < 0) return out;
+    std::string real, root;
+    if (!realPath(folder.empty() ? "." : folder, root) || !realPathOf(fd, path, real) || !inside(real, root)) {
+        out = fault(FileFault::Outside, relative + " lies outside its folder");
+    } else {
         // Read to the end, never past the bound, whatever the size said.
-        out.text.resize(static_cast<std::size_t>(info.st_size) + 1);
+        out.text.resize(size + 1);
         std::size_t got = 0;
         while (true) {
             if (got == out.text.size()) {

@@ -4,8 +4,9 @@
 // taken only when it is a regular file whose real path lies inside its folder and it
 // is no larger than the bound of its kind; anything else is missing or damaged. No
 // FIFO is waited on, no device is read, a link out of the folder is not followed and
-// no file is read past its bound, whatever its size claims. The files it writes (the
-// save, the run's log) are opened the same careful way.
+// no file is read past its bound, whatever its size claims. The fonts, which lie
+// wherever they were installed, are opened the same way but for the folder; the
+// files the reader writes (the save, the run's log) the same careful way.
 #include <cstddef>
 #include <string>
 
@@ -19,6 +20,7 @@ inline constexpr std::size_t kClip = 16u << 20;         // a voice line is a few
 inline constexpr std::size_t kTitles = 1u << 20;        // every episode's title is about 40 KB
 inline constexpr std::size_t kSave = 1u << 20;          // a save with every episode read is about 30 KB
 inline constexpr std::size_t kSettings = 64u << 10;
+inline constexpr std::size_t kFont = 256u << 20;        // a CJK collection is about 20 MB, the largest about 120 MB
 }  // namespace fileBound
 
 enum class FileFault { None, Missing, NotRegular, Outside, TooLarge, Unreadable };
@@ -36,6 +38,12 @@ FileText readFileIn(const std::string& folder, const std::string& relative, std:
 // Reads the file at `path` inside the folder that holds it (the working folder when
 // the path names none): a link out of that folder is not followed.
 FileText readFileAt(const std::string& path, std::size_t maxBytes);
+
+// Opens `path` to read, as readFileAt takes a file but wherever it lies (a font the
+// reader was pointed at, a system font): a regular file no larger than `maxBytes`,
+// not waited on. The descriptor reads blocking from then on; -1 with `problem` saying
+// why, naming the file by `path`. `size` gets the file's size.
+int openToRead(const std::string& path, std::size_t maxBytes, std::string& problem, std::size_t* size = nullptr);
 
 // True when the folder holds an entry of that name of any kind (a FIFO, a folder, a
 // broken link too), looked at without opening or following it.

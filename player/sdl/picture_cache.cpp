@@ -3,9 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <string_view>
 
 #include "core/descriptor.h"
 #include "core/file_read.h"
+#include "sdl/picture_check.h"
 #include "sdl/picture_header.h"
 
 namespace story::sdl {
@@ -36,10 +40,60 @@ SDL_Rect opaqueBounds(SDL_Surface* s) {
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
+// The bytes of a file for a decoder to read, which stop (as at the file's end) once
+// `cancel` is set: a decode in hand then ends within a read, however long the rest
+// would have taken.
+struct CancellableSource {
+    std::string_view bytes;
+    std::size_t at = 0;
+    const std::atomic<bool>* cancel = nullptr;
+    bool cut = false;
+};
+
+SDL_RWops* readerOf(CancellableSource& source) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &source;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<CancellableSource*>(self->hidden.unknown.data1)->bytes.size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        auto* s = static_cast<CancellableSource*>(self->hidden.unknown.data1);
+        const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(s->at)
+                                                                              : static_cast<Sint64>(s->bytes.size());
+        const Sint64 to = base + offset;
+        if (to < 0 || to > static_cast<Sint64>(s->bytes.size())) return SDL_SetError("seek out of the picture");
+        s->at = static_cast<std::size_t>(to);
+        return to;
+    };
+    rw->read = [](SDL_RWops* self, void* into, size_t size, size_t count) -> size_t {
+        auto* s = static_cast<CancellableSource*>(self->hidden.unknown.data1);
+        if (s->cancel && s->cancel->load(std::memory_order_relaxed)) {
+            s->cut = true;
+            return 0;
+        }
+        if (size == 0) return 0;
+        const std::size_t n = std::min(count, (s->bytes.size() - s->at) / size);
+        std::memcpy(into, s->bytes.data() + s->at, n * size);
+        s->at += n * size;
+        return n;
+    };
+    rw->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
 // Reads a picture file into the pixels a texture is made of, refusing before it
-// decodes anything a picture whose header claims more than `mostPixels`. Touches no
-// renderer, so it runs on the decoding thread as well as on the drawing one.
-PictureCache::Decoded decodeFile(const std::string& folder, const std::string& path, std::size_t mostPixels) {
+// decodes anything a picture whose header claims more than `mostPixels`, or that
+// holds what its pixels do not account for (picture_check.h). Decoded by the loader
+// of the kind its header gives, and no other. Touches no renderer, so it runs on the
+// decoding thread as well as on the drawing one; `cancel` ends it early, with nothing.
+PictureCache::Decoded decodeFile(const std::string& folder, const std::string& path, std::size_t mostPixels,
+                                 const std::atomic<bool>* cancel = nullptr) {
     PictureCache::Decoded d;
     const FileText file = readFileIn(folder, path, fileBound::kPicture);
     if (!file.ok()) {
@@ -60,7 +114,28 @@ PictureCache::Decoded decodeFile(const std::string& folder, const std::string& p
                     std::to_string(mostPixels) + " pixels in all)";
         return d;
     }
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(file.text.data(), static_cast<int>(file.text.size())), 1);
+    const CheckedPicture checked = checkPicture(file.text, *size, cancel);
+    if (cancel && cancel->load()) {
+        d.problem = "not decoded: the reader was closing";
+        return d;
+    }
+    if (!checked.problem.empty()) {
+        d.problem = std::string("drawn as a stand-in: ") + (size->kind == PictureKind::Png ? "a PNG" : "a JPEG") +
+                    " not decoded: " + checked.problem;
+        return d;
+    }
+    CancellableSource source{checked.png.empty() ? std::string_view(file.text) : std::string_view(checked.png), 0, cancel};
+    SDL_RWops* rw = readerOf(source);
+    SDL_Surface* surface = nullptr;
+    if (rw) {
+        surface = size->kind == PictureKind::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+        SDL_RWclose(rw);
+    }
+    if (source.cut) {
+        if (surface) SDL_FreeSurface(surface);
+        d.problem = "not decoded: the reader was closing";
+        return d;
+    }
     if (!surface) {
         d.problem = std::string("drawn as a stand-in: ") + IMG_GetError();
         return d;
@@ -132,6 +207,9 @@ void PictureCache::stopDecoding() {
         stopping_ = true;
         queue_.clear();
     }
+    // Whatever is being decoded ahead stops at its next read: closing the reader waits
+    // for no picture.
+    cancel_ = true;
     wake_.notify_all();
     if (thread_) SDL_WaitThread(thread_, nullptr);
     thread_ = nullptr;
@@ -327,7 +405,7 @@ void PictureCache::decodeAhead() {
         queue_.pop_front();
         const std::string path = inHand_;
         lock.unlock();
-        Decoded d = decodeFile(folder_, path, mostPixels_);
+        Decoded d = decodeFile(folder_, path, mostPixels_, &cancel_);
         lock.lock();
         done_.emplace_back(inHand_, d);
         inHand_.clear();

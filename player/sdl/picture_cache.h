@@ -13,9 +13,13 @@
 //
 // Files are read through the one reading path (core/file_read.h), and a picture
 // whose header claims more than kMostSide a side, kMostPixels in all or more than the
-// budget holds is refused before it is decoded.
+// budget holds is refused before it is decoded, as is one that holds what its pixels
+// do not account for (picture_check.h). A file is decoded as the kind its header
+// gives, by that kind's loader alone. Letting go of the cache stops a decode ahead at
+// once.
 #include <SDL.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -125,6 +129,7 @@ private:
     std::vector<std::pair<std::string, Decoded>> done_;
     std::function<void()> ready_;
     bool stopping_ = false;
+    std::atomic<bool> cancel_{false};  // read by the decoder between its reads
     // An SDL thread, so that SDL's own per-thread state (the error text of a failed
     // decode) is freed when it ends.
     SDL_Thread* thread_ = nullptr;

@@ -12,15 +12,15 @@ std::uint32_t bigEndian(std::string_view b, std::size_t at, int bytes) {
     return v;
 }
 
-std::optional<PictureSize> sized(std::uint32_t w, std::uint32_t h) {
+std::optional<PictureSize> sized(std::uint32_t w, std::uint32_t h, PictureKind kind) {
     if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return std::nullopt;
-    return PictureSize{static_cast<int>(w), static_cast<int>(h)};
+    return PictureSize{static_cast<int>(w), static_cast<int>(h), kind};
 }
 
 std::optional<PictureSize> pngSize(std::string_view b) {
     // The signature, then the first chunk, which must be IHDR: width and height first.
     if (b.size() < 24 || b.substr(12, 4) != "IHDR") return std::nullopt;
-    return sized(bigEndian(b, 16, 4), bigEndian(b, 20, 4));
+    return sized(bigEndian(b, 16, 4), bigEndian(b, 20, 4), PictureKind::Png);
 }
 
 std::optional<PictureSize> jpegSize(std::string_view b) {
@@ -42,7 +42,7 @@ std::optional<PictureSize> jpegSize(std::string_view b) {
         // Frame headers: C0-CF but for the tables (C4, CC) and the reserved C8.
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
             if (length < 7 || at + 9 > b.size()) return std::nullopt;
-            return sized(bigEndian(b, at + 7, 2), bigEndian(b, at + 5, 2));
+            return sized(bigEndian(b, at + 7, 2), bigEndian(b, at + 5, 2), PictureKind::Jpeg);
         }
         at += 2 + length;
     }

@@ -6,8 +6,11 @@
 
 namespace story::sdl {
 
+enum class PictureKind { Png, Jpeg };
+
 struct PictureSize {
     int w = 0, h = 0;
+    PictureKind kind = PictureKind::Png;  // by the file's signature, never its name
 };
 
 // Nothing when the bytes are neither a PNG nor a JPEG with a frame header, or claim

@@ -102,7 +102,8 @@ bool PngFrameWriter::start(const std::string& assetFolder) {
         }
         IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
         const std::vector<FontFace> faces = readerFonts(fontFile_);
-        text_ = std::make_unique<TextRenderer>(renderer_, faces);
+        text_ = std::make_unique<TextRenderer>(renderer_, faces, TextRenderer::kDefaultBudget,
+                                               [](const std::string& line) { std::cerr << "storyplayer: " << line << "\n"; });
         if (!text_->ok() && !warnedFont_) {
             // The frames still show the stage; only the text is missing from them.
             std::cerr << "storyplayer: frames drawn without text: "

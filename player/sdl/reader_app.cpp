@@ -167,7 +167,7 @@ public:
         }
         const std::vector<FontFace> faces = readerFonts(options_.font);
         if (faces.empty()) {
-            std::cerr << "storyplayer: no Japanese font found; install fonts-noto-cjk or pass --font FILE\n";
+            SDL_Log("no Japanese font found; install fonts-noto-cjk or pass --font FILE");
             return 1;
         }
         if (options_.verbose) {
@@ -175,7 +175,8 @@ public:
         }
         text_ = std::make_unique<TextRenderer>(window_.canvas(), faces);
         if (!text_->ok()) {
-            std::cerr << "storyplayer: " << text_->problem() << "\n";
+            // In the run's log too: a reader started from a desktop menu sees no stderr.
+            SDL_Log("%s", text_->problem().c_str());
             return 1;
         }
         pictures_ = std::make_unique<PictureCache>(window_.canvas(), options_.assets, kPictureBudget, logLine);

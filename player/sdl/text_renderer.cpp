@@ -1,9 +1,15 @@
 #include "sdl/text_renderer.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "app/line_breaks.h"
 #include "app/name_rules.h"
+#include "core/file_read.h"
 
 namespace story::sdl {
 
@@ -18,8 +24,8 @@ std::size_t bytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_
 TextRenderer::TextRenderer(SDL_Renderer* renderer, FontFace face, std::size_t byteBudget)
     : TextRenderer(renderer, std::vector<FontFace>{std::move(face)}, byteBudget) {}
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, std::vector<FontFace> faces, std::size_t byteBudget)
-    : renderer_(renderer), faces_(std::move(faces)), budget_(byteBudget) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::vector<FontFace> faces, std::size_t byteBudget, Log log)
+    : renderer_(renderer), faces_(std::move(faces)), budget_(byteBudget), log_(std::move(log)) {
     if (faces_.empty()) {
         problem_ = "no font to draw with";
         return;
@@ -32,8 +38,14 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::vector<FontFace> faces, 
     sizes_.assign(faces_.size(), 0);
     tried_.assign(faces_.size(), false);
     // One face for every size: a CJK face takes megabytes, a size change takes nothing.
-    font_ = font(0, kGlyphCheckSize);
-    if (!font_) problem_ = "cannot open the font " + faces_.front().file + ": " + TTF_GetError();
+    // The first face that opens is the text's own; those before it are logged and left.
+    while (!faces_.empty() && !(font_ = font(0, kGlyphCheckSize))) {
+        faces_.erase(faces_.begin());
+        fonts_.erase(fonts_.begin());
+        sizes_.erase(sizes_.begin());
+        tried_.erase(tried_.begin());
+    }
+    if (!font_) problem_ = "none of the fonts could be opened (the log says why of each)";
 }
 
 TextRenderer::~TextRenderer() {
@@ -41,6 +53,43 @@ TextRenderer::~TextRenderer() {
     for (TTF_Font* f : fonts_) {
         if (f) TTF_CloseFont(f);
     }
+}
+
+TTF_Font* TextRenderer::open(std::size_t face) {
+    const FontFace& f = faces_[face];
+    auto fail = [&](const std::string& why) -> TTF_Font* {
+        const std::string line = "font " + f.file + " (face " + std::to_string(f.index) + ") cannot be used: " + why;
+        if (log_) {
+            log_(line);
+        } else {
+            SDL_Log("%s", line.c_str());
+        }
+        return nullptr;
+    };
+    // Through the reading path: a FIFO named as the font is not waited on.
+    std::string why;
+    std::size_t size = 0;
+    const int fd = openToRead(f.file, fileBound::kFont, why, &size);
+    if (fd < 0) return fail(why);
+    if (size == 0) {
+        ::close(fd);
+        return fail("the file is empty");
+    }
+    // Read as the text library reads a font it opens by name: through a stream, the
+    // tables it needs as it needs them.
+    std::FILE* stream = ::fdopen(fd, "rb");
+    if (!stream) {
+        ::close(fd);
+        return fail(std::string("it cannot be read: ") + std::strerror(errno));
+    }
+    SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!rw) {
+        std::fclose(stream);
+        return fail(SDL_GetError());
+    }
+    TTF_Font* font = TTF_OpenFontIndexRW(rw, 1, kGlyphCheckSize, f.index);
+    if (!font) return fail(TTF_GetError());
+    return font;
 }
 
 void TextRenderer::clear() {
@@ -56,7 +105,7 @@ TTF_Font* TextRenderer::font(std::size_t face, int size) {
     if (face >= fonts_.size() || (face > 0 && !font_)) return nullptr;
     if (!tried_[face]) {
         tried_[face] = true;
-        fonts_[face] = TTF_OpenFontIndex(faces_[face].file.c_str(), kGlyphCheckSize, faces_[face].index);
+        fonts_[face] = open(face);
         sizes_[face] = kGlyphCheckSize;
     }
     TTF_Font* f = fonts_[face];

@@ -1,13 +1,15 @@
 #pragma once
 // Japanese text through SDL2_ttf: one face at the few sizes the reader uses (and the
-// next faces for a character it lacks, such as 𠮷), each
-// rendered line kept as a texture (cached by text, size and colour) so that a text
-// that stays up costs nothing to draw again. The kept lines are bounded by the bytes
+// next faces for a character it lacks, such as 𠮷). A face file is opened through the
+// reading path (core/file_read.h); one that cannot be opened is logged and the next in
+// the list takes its place. Each rendered line is kept as a texture (cached by text,
+// size and colour) so that a text that stays up costs nothing to draw again. The kept lines are bounded by the bytes
 // they take: a long reading brings thousands of lines, each a picture of its own.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -32,8 +34,11 @@ public:
 
     // Sizes in logical pixels; the face opens once and changes its size as asked.
     TextRenderer(SDL_Renderer* renderer, FontFace face, std::size_t byteBudget = kDefaultBudget);
-    // `faces` in the order tried for each character; the first is the text's own.
-    TextRenderer(SDL_Renderer* renderer, std::vector<FontFace> faces, std::size_t byteBudget = kDefaultBudget);
+    using Log = std::function<void(const std::string&)>;
+    // `faces` in the order tried for each character; the first that opens is the
+    // text's own. A face that cannot be opened is told to `log` (SDL_Log when empty).
+    TextRenderer(SDL_Renderer* renderer, std::vector<FontFace> faces, std::size_t byteBudget = kDefaultBudget,
+                 Log log = {});
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -70,6 +75,9 @@ private:
         std::size_t face;
         std::string text;
     };
+    // Opens one face through the reading path; null (and a line in the log) when it
+    // cannot be had.
+    TTF_Font* open(std::size_t face);
     TTF_Font* font(int size) { return font(0, size); }
     TTF_Font* font(std::size_t face, int size);
     // The face that draws `c`: the first that has it, else the text's own.
@@ -90,6 +98,7 @@ private:
     std::vector<TTF_Font*> fonts_;
     std::vector<int> sizes_;
     std::vector<bool> tried_;
+    Log log_;
     std::string problem_;
     // Least recently used first.
     std::list<std::string> order_;

@@ -7,6 +7,7 @@
 
 #include "core/descriptor.h"
 #include "core/file_read.h"
+#include "sdl/clip_check.h"
 
 namespace story::sdl {
 
@@ -65,6 +66,12 @@ bool VoicePlayer::play(const std::string& path) {
         if (reported_.insert(path).second) SDL_Log("voice: clip %s stays silent: %s", path.c_str(), why.c_str());
         return false;
     }
+    // An MP3 and nothing else: the mixer, left to look at the bytes, plays whatever
+    // kind it takes them for, at whatever rate their header asks.
+    if (const std::string why = checkClip(file.text); !why.empty()) {
+        if (reported_.insert(path).second) SDL_Log("voice: clip %s stays silent: %s", path.c_str(), why.c_str());
+        return false;
+    }
     if (!deviceOpen_) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
             Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
@@ -79,7 +86,7 @@ bool VoicePlayer::play(const std::string& path) {
     }
     ++idleGeneration_;  // a close that was scheduled no longer applies
     clip_ = std::move(file.text);
-    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(clip_.data(), static_cast<int>(clip_.size())), 1);
+    music_ = Mix_LoadMUSType_RW(SDL_RWFromConstMem(clip_.data(), static_cast<int>(clip_.size())), MUS_MP3, 1);
     if (!music_) {
         if (reported_.insert(path).second) SDL_Log("voice: clip %s stays silent: %s", path.c_str(), Mix_GetError());
         clip_ = std::string();

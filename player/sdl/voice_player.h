@@ -1,8 +1,9 @@
 #pragma once
 // Voice clips through SDL2_mixer, one at a time. The sound device opens with the first
 // clip and closes again a little after the last one ends, so a reader who is reading
-// (and not listening) costs no mixing on the audio thread. A clip that is missing or
-// cannot be played is reported once and stays silent.
+// (and not listening) costs no mixing on the audio thread. A clip is played as an MP3
+// only (clip_check.h). A clip that is missing or cannot be played is reported once and
+// stays silent.
 #include <SDL.h>
 
 #include <cstdint>

@@ -20,6 +20,8 @@ TEST(Descriptor, ReadsPicturesAndClipInOrder) {
     EXPECT_EQ(d->sounds[0], "sound/qk_04_3130_01p.mp3");
     EXPECT_TRUE(parseDescriptor(descriptor("[]", "[]")));
     EXPECT_TRUE(parseDescriptor(descriptor("[]", R"(["sound/qk_05_07SH_01.mp3"])")));
+    // The longest path that may be named.
+    EXPECT_TRUE(parseDescriptor(descriptor("[\"chara/" + std::string(kMostAssetPathBytes - 10, 'a') + ".png\"]", "[]")));
 }
 
 TEST(Descriptor, RejectsBadFormsAndUnsafePaths) {
@@ -39,12 +41,16 @@ TEST(Descriptor, RejectsBadFormsAndUnsafePaths) {
         {descriptor(R"(["adv/a.gif"])", "[]"), "outside the asset folders"},
         {descriptor("[]", R"(["sound/../../x.mp3"])"), "outside the asset folders"},
         {descriptor("[3]", "[]"), "outside the asset folders"},
+        {descriptor("[\"adv/" + std::string(60000, 'a') + ".jpg\"]", "[]"), "longer than an asset's (96 bytes)"},
+        {descriptor("[]", "[\"sound/" + std::string(60000, 'a') + ".mp3\"]"), "longer than an asset's"},
+        {descriptor("[\"chara/" + std::string(kMostAssetPathBytes - 9, 'a') + ".png\"]", "[]"), "longer than"},
         {R"({"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":{},"sounds":[]})", "not a list"},
     };
     for (const auto& c : cases) {
         auto d = parseDescriptor(c.text);
-        ASSERT_FALSE(d) << c.text;
-        EXPECT_NE(d.error().find(c.message), std::string::npos) << c.text << ": " << d.error();
+        ASSERT_FALSE(d) << c.text.substr(0, 200);
+        EXPECT_NE(d.error().find(c.message), std::string::npos) << c.text.substr(0, 200) << ": " << d.error();
+        EXPECT_LT(d.error().size(), 300u) << d.error().substr(0, 300);
     }
 }
 

@@ -152,7 +152,7 @@ TEST(HostileLabel, DeeplyNestedJsonIsAnErrorWhoseMessageDoesNotReproduceIt) {
         {"nodes", "{\"nodes\":" + deep + ",\"images\":[],\"sounds\":[]}", "", "nests deeper"},
         {"command list", "", " [" + deep + "] ", "nests deeper"},
         {"a long path", "{\"nodes\":" + kTree + ",\"images\":[\"" + longPath + "\",[]],\"sounds\":[]}", "",
-         "outside the asset folders"},
+         "longer than an asset's"},
         {"a value that is no path", "{\"nodes\":" + kTree + ",\"images\":[[[[1]]]],\"sounds\":[]}", "",
          "not a path (array)"},
     };

@@ -320,6 +320,47 @@ TEST(Trace, BrokenScriptsStopWithAnErrorNamingTheLabel) {
     }
 }
 
+TEST(Trace, NothingOfALabelIsQuotedAtLength) {
+    // Each a label of the right form with one field grown to 60,000 letters: the run
+    // stops on the label, and neither its trace nor its log holds the field whole.
+    const std::string longText(60000, 'x');
+    const std::vector<std::string> speech = {"SWA('0');", "SET('1','1');", "SWA('1');", "NAM('$OWNER');",
+                                             "NAR('x');", "KWA();"};
+    auto with = [&](std::vector<std::string> tail) {
+        std::vector<std::string> list = speech;
+        list.insert(list.end(), tail.begin(), tail.end());
+        return list;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> images, sounds, commands;
+        const char* message;
+    } cases[] = {
+        {"EEN's argument", {"adv/a.jpg"}, {}, with({"EEN('" + longText + "');"}), "not a label name"},
+        {"an option target", {"adv/a.jpg"}, {},
+         with({"IFA('1','1');", "IFN('a','b');", "IFT('label1','" + longText + "');", "IFS();", "EEN('NULL');"}),
+         "an option target is not a label name"},
+        {"a picture path", {"adv/" + longText + ".jpg"}, {}, with({"EEN('NULL');"}), "longer than an asset's"},
+        {"a clip path", {"adv/a.jpg"}, {"sound/" + longText + ".mp3"},
+         {"SWA('0');", "SET('1','1');", "SWA('1');", "PLA('1');", "NAM('$OWNER');", "NAR('x');", "KWA();", "STO('0');",
+          "EEN('NULL');"},
+         "longer than an asset's"},
+    };
+    for (const auto& c : cases) {
+        ScriptFolder f;
+        f.label("kalvorn/main/1/1/1/1", c.images, c.sounds, c.commands);
+        std::string log;
+        Trace t = runTrace(f.path(), {"--episode", "kalvorn/main/1/1"}, &log);
+        EXPECT_EQ(t.exitCode, 1) << c.name;
+        ASSERT_FALSE(t.events.empty()) << c.name;
+        EXPECT_EQ(t.events.back()["event"], "error") << c.name;
+        const std::string message = t.events.back().value("message", std::string());
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
+        for (const auto& e : t.events) EXPECT_LT(e.dump().size(), 600u) << c.name << ": " << e.dump().substr(0, 300);
+        EXPECT_LT(log.size(), 1000u) << c.name << ": " << log.substr(0, 300);
+    }
+}
+
 TEST(Trace, MissingEntryLabelIsNotBuiltButAMissingLabelInsideIsAnError) {
     ScriptFolder f;
     f.label("kalvorn/main/1/1/1/1", kBg, {}, textLabel("SWA('1');", "一", {"EEN('NULL');"}));

@@ -39,11 +39,13 @@ inline std::string shellQuote(const std::string& s) {
     return out + "'";
 }
 
-inline Trace runTrace(const std::string& scripts, const std::vector<std::string>& args) {
+// `log`, when given, gets what the run wrote to standard error.
+inline Trace runTrace(const std::string& scripts, const std::vector<std::string>& args, std::string* log = nullptr) {
     std::string command = std::string(STORYPLAYER_BIN) + " --headless --assets /nonexistent --scripts " +
                           shellQuote(scripts);
     for (const auto& a : args) command += " " + shellQuote(a);
-    command += " 2>/dev/null";
+    const std::string logFile = scripts + ".stderr";
+    command += log ? " 2>" + shellQuote(logFile) : std::string(" 2>/dev/null");
     Trace trace;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return trace;
@@ -59,6 +61,15 @@ inline Trace runTrace(const std::string& scripts, const std::vector<std::string>
     }
     int status = pclose(pipe);
     trace.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (log) {
+        log->clear();
+        if (FILE* in = std::fopen(logFile.c_str(), "rb")) {
+            std::size_t n = 0;
+            while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) log->append(buf, n);
+            std::fclose(in);
+        }
+        std::remove(logFile.c_str());
+    }
     return trace;
 }
 

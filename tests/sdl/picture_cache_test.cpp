@@ -5,14 +5,17 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
+#include "sdl/picture_check.h"
 #include "sdl/picture_header.h"
 
 namespace story::sdl {
@@ -354,6 +357,222 @@ TEST_F(PictureCacheTest, APictureThatFailedAheadIsNotDecodedAgainWhenShown) {
     EXPECT_EQ(cache.loads(), 0u);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("30000x30000"), std::string::npos) << log[0];
+}
+
+
+std::string be32(std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    return be32(static_cast<std::uint32_t>(data.size())) + body + be32(static_cast<std::uint32_t>(crc));
+}
+
+std::string deflated(const std::string& raw, int level = 9) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::string out(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+              static_cast<uLong>(raw.size()), level);
+    out.resize(size);
+    return out;
+}
+
+// An RGB PNG of w x h made by hand, its rows all `grey`: its image data `extra` bytes
+// longer than its pixels take, and `before` put between the header and the data.
+std::string handPng(std::uint32_t w, std::uint32_t h, bool interlaced, std::size_t extra = 0,
+                    const std::string& before = {}, unsigned char grey = 0x80) {
+    std::string raw;
+    auto rows = [&](std::uint32_t across, std::uint32_t down) {
+        if (across == 0) return;
+        for (std::uint32_t y = 0; y < down; ++y) raw += '\0' + std::string(across * 3, static_cast<char>(grey));
+    };
+    if (!interlaced) {
+        rows(w, h);
+    } else {
+        const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                  {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+        for (const auto& p : passes) {
+            rows(w > static_cast<std::uint32_t>(p[0]) ? (w - p[0] + p[2] - 1) / p[2] : 0,
+                 h > static_cast<std::uint32_t>(p[1]) ? (h - p[1] + p[3] - 1) / p[3] : 0);
+        }
+    }
+    raw += std::string(extra, '\0');
+    std::string ihdr = be32(w) + be32(h) + std::string("\x08\x02\x00\x00", 4) + (interlaced ? '\x01' : '\x00');
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + before + pngChunk("IDAT", deflated(raw)) +
+           pngChunk("IEND", "");
+}
+
+// A progressive JPEG's markers: a 1920x1920 greyscale frame, then `scans` empty AC scans.
+std::string progressiveJpeg(int scans) {
+    std::string j("\xFF\xD8", 2);
+    j += std::string("\xFF\xC2\x00\x0B\x08\x07\x80\x07\x80\x01\x01\x11\x00", 13);
+    for (int i = 0; i < scans; ++i) j += std::string("\xFF\xDA\x00\x08\x01\x01\x00\x01\x3F\x00", 10);
+    return j + std::string("\xFF\xD9", 2);
+}
+
+TEST_F(PictureCacheTest, APictureCostsWhatItsPixelsCost) {
+    // Each a file that is small, whose header gives a tiny picture, and that once took
+    // seconds and up to gigabytes to decode; now each is refused or stripped before a
+    // decoder sees it.
+    const std::string zeros8M = deflated(std::string(8u << 20, '\0'));
+    std::string zText, iText;
+    for (int i = 0; i < 300; ++i) {
+        zText += pngChunk("zTXt", std::string("Comment\0\0", 9) + zeros8M);
+        iText += pngChunk("iTXt", std::string("Comment\0\x01\0\0\0", 12) + zeros8M);
+    }
+    std::string manyChunks;
+    for (std::size_t i = 0; i <= kMostPngChunks; ++i) manyChunks += pngChunk("tEXt", std::string("a\0b", 3));
+    // An SVG in a JPEG's APP0, a 1x1 frame, and a segment that runs past the end. The
+    // segment's length holds no zero byte, so the text reads as an SVG from the start.
+    std::string svgJpeg("\xFF\xD8", 2);
+    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='20000' height='20000'>"
+                      "<rect width='20000' height='20000' fill='red'/></svg>";
+    svg.resize(0x111 - 2, ' ');
+    svgJpeg += std::string("\xFF\xE0", 2) + std::string(1, static_cast<char>((svg.size() + 2) >> 8)) +
+               std::string(1, static_cast<char>(svg.size() + 2)) + svg;
+    svgJpeg += std::string("\xFF\xC0\x00\x0B\x08\x00\x01\x00\x01\x01\x01\x11\x00", 13) + std::string("\xFF\xE1\xFF\xF0", 4);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* logged;  // empty: the picture is shown
+    } cases[] = {
+        {"adv/ztxt.png", handPng(1, 1, false, 0, zText), ""},
+        {"adv/itxt.png", handPng(1, 1, false, 0, iText), ""},
+        {"adv/chunks.png", handPng(1, 1, false, 0, manyChunks), "more than 65536 chunks"},
+        {"adv/idat.png", handPng(1, 1, false, 64u << 20), "image data holds more than its 1x1 pixels"},
+        {"adv/idat_interlaced.png", handPng(9, 9, true, 1), "image data holds more than its 9x9 pixels"},
+        {"adv/scans.jpg", progressiveJpeg(10000), "more than 100 scans"},
+        {"adv/svg.jpg", svgJpeg, "a stand-in"},
+    };
+    std::vector<std::string> log;
+    PictureCache cache(renderer_, dir_.string(), 64 << 20, [&](const std::string& line) { log.push_back(line); });
+    for (const auto& c : cases) {
+        std::ofstream(dir_ / c.name, std::ios::binary) << c.bytes;
+        log.clear();
+        const auto started = std::chrono::steady_clock::now();
+        const Picture* p = cache.get(c.name);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000)) << c.name;
+        if (*c.logged == '\0') {
+            ASSERT_NE(p, nullptr) << c.name << ": " << (log.empty() ? "" : log[0]);
+            EXPECT_EQ(p->fullW, 1) << c.name;
+            EXPECT_TRUE(log.empty()) << c.name;
+        } else {
+            EXPECT_EQ(p, nullptr) << c.name;
+            ASSERT_EQ(log.size(), 1u) << c.name;
+            EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
+            // Nothing was decoded to find the sizes apart.
+            EXPECT_EQ(log[0].find("not the size its header gives"), std::string::npos) << log[0];
+        }
+    }
+    EXPECT_LE(cache.bytes(), 1024u);
+}
+
+TEST_F(PictureCacheTest, WhatEncodersWriteIsDecodedAsBefore) {
+    // Exact image data, plain and interlaced, with the chunks a real file carries:
+    // the same pixels, none of the chunks counted against it.
+    const std::string text = pngChunk("tEXt", std::string("Software\0x", 10)) +
+                             pngChunk("zTXt", std::string("Comment\0\0", 9) + deflated("a few words")) +
+                             pngChunk("gAMA", be32(45455)) + pngChunk("pHYs", be32(2835) + be32(2835) + "\x01");
+    std::ofstream(dir_ / "adv/plain.png", std::ios::binary) << handPng(37, 21, false, 0, text, 0x40);
+    std::ofstream(dir_ / "adv/interlaced.png", std::ios::binary) << handPng(37, 21, true, 0, text, 0x40);
+    std::ofstream(dir_ / "adv/scans.jpg", std::ios::binary) << progressiveJpeg(kMostJpegScans);
+    picture("adv/baseline.jpg", 37, 21, true);
+    std::vector<std::string> log;
+    PictureCache cache(renderer_, dir_.string(), 1 << 20, [&](const std::string& line) { log.push_back(line); });
+    for (const char* path : {"adv/plain.png", "adv/interlaced.png", "adv/baseline.jpg"}) {
+        const Picture* p = cache.get(path);
+        ASSERT_NE(p, nullptr) << path << ": " << (log.empty() ? "" : log.back());
+        EXPECT_EQ(p->fullW, 37) << path;
+        EXPECT_EQ(p->fullH, 21) << path;
+    }
+    EXPECT_TRUE(log.empty()) << log.front();
+    // Drawn: the hand-made rows are grey 0x40 throughout.
+    SDL_Rect all{0, 0, 64, 64};
+    SDL_FillRect(target_, nullptr, 0);
+    SDL_RenderCopy(renderer_, cache.get("adv/interlaced.png")->texture, nullptr, &all);
+    SDL_RenderFlush(renderer_);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(static_cast<const Uint32*>(target_->pixels)[32 * (target_->pitch / 4) + 32], target_->format, &r, &g, &b);
+    EXPECT_EQ(r, 0x40);
+    EXPECT_EQ(b, 0x40);
+    // As many scans as may be: its markers pass the check (the frame has no data to decode).
+    const auto size = pictureSize(fileText(dir_ / "adv/scans.jpg"));
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->kind, PictureKind::Jpeg);
+    EXPECT_EQ(checkPicture(fileText(dir_ / "adv/scans.jpg"), *size).problem, "");
+}
+
+TEST_F(PictureCacheTest, APictureIsDecodedAsItsHeaderSaysNotAsItsNameSays) {
+    // A JPEG named .png and a PNG named .jpg decode by their own loaders; a file whose
+    // header is neither is a stand-in whatever else it could be read as.
+    picture("adv/jpeg.png", 8, 8, true);
+    picture("adv/png.jpg", 8, 8, false);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(SDL_SaveBMP(s, (dir_ / "adv/bitmap.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    std::ofstream(dir_ / "adv/svg.jpg", std::ios::binary)
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8'/></svg>";
+    std::vector<std::string> log;
+    PictureCache cache(renderer_, dir_.string(), 1 << 20, [&](const std::string& line) { log.push_back(line); });
+    EXPECT_NE(cache.get("adv/jpeg.png"), nullptr);
+    EXPECT_NE(cache.get("adv/png.jpg"), nullptr);
+    EXPECT_EQ(cache.get("adv/bitmap.png"), nullptr);
+    EXPECT_EQ(cache.get("adv/svg.jpg"), nullptr);
+    ASSERT_EQ(log.size(), 2u);
+    for (const auto& line : log) EXPECT_NE(line.find("not a PNG or JPEG picture"), std::string::npos) << line;
+}
+
+// The costliest picture there may be to decode: 1920x1920 in 16-bit RGBA noise, every
+// row Paeth-filtered, stored without compression (29.5 MB, within the 32 MiB bound).
+std::string costliestPng() {
+    constexpr std::uint32_t kSide = 1920;
+    std::string raw;
+    raw.reserve(kSide * (1 + kSide * 8));
+    std::uint32_t seed = 12345;
+    for (std::uint32_t y = 0; y < kSide; ++y) {
+        raw += '\x04';
+        for (std::uint32_t x = 0; x < kSide * 8; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            raw += static_cast<char>(seed >> 24);
+        }
+    }
+    const std::string ihdr = be32(kSide) + be32(kSide) + std::string("\x10\x06\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", deflated(raw, 0)) +
+           pngChunk("IEND", "");
+}
+
+TEST_F(PictureCacheTest, LettingGoOfTheCacheStopsADecodeAheadAtOnce) {
+    std::ofstream(dir_ / "adv/costly.png", std::ios::binary) << costliestPng();
+    using Clock = std::chrono::steady_clock;
+    // What the decode takes whole, on this machine now.
+    Clock::duration whole{};
+    {
+        PictureCache cache(renderer_, dir_.string(), 64 << 20);
+        const auto started = Clock::now();
+        ASSERT_NE(cache.get("adv/costly.png"), nullptr);
+        whole = Clock::now() - started;
+    }
+    // Closing while it is decoded ahead: the decode stops at its next read, and nothing
+    // of it is kept or reported.
+    std::vector<std::string> log;
+    Clock::duration closing{};
+    {
+        auto cache = std::make_unique<PictureCache>(renderer_, dir_.string(), 64 << 20,
+                                                    [&](const std::string& line) { log.push_back(line); });
+        cache->prefetch({"adv/costly.png"});
+        std::this_thread::sleep_for(whole / 5);
+        ASSERT_TRUE(cache->prefetching());
+        const auto started = Clock::now();
+        cache.reset();
+        closing = Clock::now() - started;
+    }
+    EXPECT_LT(closing, whole / 4) << "closing took " << std::chrono::duration<double, std::milli>(closing).count()
+                                  << " ms, the decode " << std::chrono::duration<double, std::milli>(whole).count()
+                                  << " ms";
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

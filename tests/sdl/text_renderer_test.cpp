@@ -4,9 +4,15 @@
 #include "sdl/text_renderer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "sdl/font.h"
 
@@ -153,6 +159,50 @@ TEST_F(TextRendererTest, ALineLargerThanTheBudgetIsDrawnButPushesOutNoOther) {
     const auto renders = text.renders();
     text.draw(line(1), 30, ink, 0, 0);
     EXPECT_EQ(text.renders(), renders) << "the line held before is still held";
+}
+
+TEST_F(TextRendererTest, AFaceThatCannotBeOpenedIsLoggedAndTheNextOneDraws) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("font_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "fifo.ttf").c_str(), 0600), 0);
+    std::string noise(300, '\0');
+    std::mt19937 random(7);
+    for (char& c : noise) c = static_cast<char>(random());
+    std::ofstream(dir / "noise.ttf", std::ios::binary) << noise;
+    std::ofstream(dir / "empty.ttf", std::ios::binary);
+    fs::create_directories(dir / "folder.ttf");
+    struct Case {
+        const char* file;
+        const char* logged;
+    } cases[] = {
+        {"fifo.ttf", "is not a regular file"},  // opened as a font, it would hold the window for good
+        {"missing.ttf", "is missing"},
+        {"noise.ttf", "cannot be used"},
+        {"empty.ttf", "the file is empty"},
+        {"folder.ttf", "is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> log;
+        const std::string file = (dir / c.file).string();
+        const auto started = std::chrono::steady_clock::now();
+        TextRenderer text(canvas_, {FontFace{file, 0}, face_}, TextRenderer::kDefaultBudget,
+                          [&](const std::string& line) { log.push_back(line); });
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << c.file;
+        ASSERT_TRUE(text.ok()) << c.file << ": " << text.problem();
+        EXPECT_GT(text.draw("名前を入力してください", 30, Colour{240, 240, 240, 255}, 10, 10), 0) << c.file;
+        EXPECT_TRUE(text.hasGlyph(U'猫')) << c.file;
+        ASSERT_EQ(log.size(), 1u) << c.file;
+        EXPECT_NE(log[0].find(file), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
+    }
+    // None that opens: not ok, each face logged.
+    std::vector<std::string> log;
+    TextRenderer none(canvas_, {FontFace{(dir / "noise.ttf").string(), 0}, FontFace{(dir / "fifo.ttf").string(), 0}},
+                      TextRenderer::kDefaultBudget, [&](const std::string& line) { log.push_back(line); });
+    EXPECT_FALSE(none.ok());
+    EXPECT_EQ(log.size(), 2u);
+    fs::remove_all(dir);
 }
 
 }  // namespace
