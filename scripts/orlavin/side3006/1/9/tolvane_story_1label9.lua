@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s001_t2.jpg","chara/qk_03c_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAMEのチョコの甘さに見合うお返しが、\nまだできていない気がしてね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そんなこと、ありません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(もう、十分すぎるくらいなのに)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('今日一日、ずっと幸せでした。');","KWA();","NAM('$OWNER');","NAR('オルラヴィンさんはわずかに目を見開いて、\nそれから嬉しそうに微笑んだ。');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAMEのチョコの甘さに見合うお返しが、\nまだできていない気がしてね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そんなこと、ありません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(もう、十分すぎるくらいなのに)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('今日のこと、ずっと忘れません。');","KWA();","NAM('$OWNER');","NAR('オルラヴィンさんはわずかに目を見開いて、\nそれから嬉しそうに微笑んだ。');","KWA();","EEN('label10');"] ]]
 function story_3300600010009()
 	setupResource(a)
 	startScript(b)
