@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t3.jpg","chara/qk_01e_up.png","chara/qk_01_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('ほう。……俺の好みを探りに来たか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ばれてる……！)');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('ほう。例の菓子のために、探りに来たか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ばれてる……！)');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_3300500010003()
 	setupResource(a)
 	startScript(b)

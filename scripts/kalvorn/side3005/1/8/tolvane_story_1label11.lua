@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('(今夜こそ、と思ったのに……。クリームが\n分離して、ぼそぼそになってる)');","KWA();","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('(また失敗……。クリームが分離して、ぼそ\nぼそになってる)');","KWA();","EEN('label12');"] ]]
 function story_3300500010008()
 	setupResource(a)
 	startScript(b)
