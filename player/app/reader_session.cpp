@@ -17,6 +17,12 @@ bool inSeries(const LabelAddress& at, const EpisodeId& episode) {
 // previews and side stories read on the side.
 bool inStory(const EpisodeId& episode) { return episode.series == "main"; }
 
+// The screens that ask the reader for an answer: they keep the answers' touch rule.
+bool asksAnswer(ScreenKind kind) {
+    return kind == ScreenKind::Decision || kind == ScreenKind::RoutePick || kind == ScreenKind::Notice ||
+           kind == ScreenKind::Confirm;
+}
+
 }  // namespace
 
 std::string decisionKey(DecisionKind kind, const EpisodeId& after) {
@@ -50,9 +56,7 @@ void ReaderSession::persist() {
 }
 
 void ReaderSession::show(Screen screen, std::vector<Action> actions) {
-    // A screen that replaces the story came up under the reader's taps on it (a decision,
-    // a series' end); the menu comes only when asked for.
-    gate_.shown(now(), !screen_ && screen.kind != ScreenKind::Menu);
+    gate_.shown(now(), asksAnswer(screen.kind));
     screen_ = std::move(screen);
     actions_ = std::move(actions);
     menuHeld_ = false;
@@ -62,12 +66,29 @@ void ReaderSession::show(Screen screen, std::vector<Action> actions) {
 }
 
 void ReaderSession::showStory() {
-    gate_.shown(now(), false);
+    // The story's options, where they are in view again, are answers as before.
+    gate_.shown(now(), engine_.waitKind() == WaitKind::Pick);
     screen_.reset();
     actions_.clear();
     menuHeld_ = false;
     heldButton_ = -1;
     ++revision_;
+}
+
+bool ReaderSession::admits(Ms at) {
+    if (!hooks_.now) return true;
+    const bool wasHeld = gate_.heldBack();
+    if (gate_.admits(at)) return true;
+    // A touch held back from the answers is not lost without a word: they say they wait
+    // for a touch of its own.
+    if (gate_.heldBack() && !wasHeld) {
+        if (screen_) {
+            screen_->message = kAnswersWait;
+            screen_->messageIsProblem = false;
+        }
+        ++revision_;
+    }
+    return false;
 }
 
 void ReaderSession::runAction(int index) {
@@ -391,6 +412,8 @@ void ReaderSession::labelEntered(const LabelAddress& address) {
     if (routeCharacterNumber(address.episode.route) != 0) data_.route = address.episode.route;
     persist();
 }
+
+void ReaderSession::options(const std::vector<std::string>&) { gate_.shown(now(), true); }
 
 void ReaderSession::clipPlay(const std::string& path) {
     // Nothing to wait for when the clip cannot sound.

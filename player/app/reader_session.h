@@ -27,6 +27,9 @@ public:
     virtual void stop() = 0;
 };
 
+// What answers in view say once a touch was held back from them (touch_gate.h).
+inline constexpr const char* kAnswersWait = "続けてのタッチは受け付けません。\nひと息おいてから、もう一度タッチしてください。";
+
 enum class Key { Confirm, Advance, Back, Erase, NextField, Left, Right };
 
 // "finale:kalvorn", "final:kalvorn", "ending:kalvorn/side3005", "route".
@@ -83,6 +86,9 @@ public:
     // The screen that is up, or null while the story shows.
     const Screen* screen() const { return screen_ ? &*screen_ : nullptr; }
     bool storyInView() const { return !screen_ || screen_->overStory; }
+    // A touch was held back from the story's options: they say they wait for one of its
+    // own (kAnswersWait, drawn with them).
+    bool optionsWait() const { return !screen_ && gate_.heldBack(); }
     bool wantsText() const { return screen_ && screen_->kind == ScreenKind::Names; }
     // Changes whenever screen() changes.
     std::uint64_t revision() const { return revision_; }
@@ -93,6 +99,7 @@ public:
 
     // StoryListener
     void labelEntered(const LabelAddress& address) override;
+    void options(const std::vector<std::string>& captions) override;
     void clipPlay(const std::string& path) override;
     void clipStop() override;
     void episodeEnded(const EpisodeId& episode) override;
@@ -113,7 +120,7 @@ private:
     void persist();
     void log(const std::string& text) const;
     Ms now() const { return hooks_.now ? hooks_.now() : 0; }
-    bool admits(Ms at) { return !hooks_.now || gate_.admits(at); }
+    bool admits(Ms at);
 
     void runAction(int index);
 

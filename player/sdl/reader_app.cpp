@@ -317,7 +317,10 @@ private:
     double draw() {
         const Uint64 start = SDL_GetPerformanceCounter();
         const app::Screen* screen = session_->screen();
-        if (session_->storyInView()) painter_->drawStory(setup_.engine().snapshot(), screen == nullptr);
+        if (session_->storyInView()) {
+            painter_->drawStory(setup_.engine().snapshot(), screen == nullptr,
+                                session_->optionsWait() ? app::kAnswersWait : "");
+        }
         if (screen) screens_->draw(*screen);
         const double painted = msSince(start);
         window_.present();
