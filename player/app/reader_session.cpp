@@ -324,6 +324,11 @@ void ReaderSession::placeCaret(TextField& field, double x) const {
 
 void ReaderSession::chooseEpisode(const EpisodeId& episode) {
     const Action list = currentList_;
+    // Nothing to start, so nothing to ask about: the bookmark stays where it is.
+    if (!isWritten(episode)) {
+        showNotBuilt(episode, list);
+        return;
+    }
     // The episode the bookmark stands in reads on from the bookmark, in the version it holds.
     if (const auto& mark = bookmark(); mark && mark->episode == episode) {
         const LabelAddress at = *mark;
@@ -456,7 +461,11 @@ void ReaderSession::notBuilt(const EpisodeId& episode) {
     // Back to the list it was picked from; from story order, to the route's list.
     Action back = pending_ && pending_->list ? pending_->list : Action([this, episode] { returnToList(episode); });
     pending_.reset();
-    showNotice("準備中", {describeEpisode(episode), "このエピソードはまだ用意されていません。"}, back);
+    showNotBuilt(episode, std::move(back));
+}
+
+void ReaderSession::showNotBuilt(const EpisodeId& episode, Action back) {
+    showNotice("準備中", {describeEpisode(episode), "このエピソードはまだ用意されていません。"}, std::move(back));
 }
 
 void ReaderSession::seriesEnded(const EpisodeId& last) {

@@ -134,6 +134,8 @@ private:
     void openMenu();
     void showMenu();
     void showNotice(const std::string& title, std::vector<std::string> lines, Action then);
+    // 準備中: `episode` is not written yet; OK runs `back`.
+    void showNotBuilt(const EpisodeId& episode, Action back);
     void showConfirm(const std::string& title, std::vector<std::string> lines, Action yes, Action no);
     // `back`, where given, leaves without deciding (a decision asked from the list);
     // without it the question stands over the story's last frame.

@@ -1011,6 +1011,23 @@ TEST_F(SessionTest, TheNoticeOfAnUnwrittenEpisodeTakesKeysAndGoesBackToItsList) 
     }
 }
 
+TEST_F(SessionTest, AnUnwrittenEpisodeSaysSoAtOnceWithoutAskingAboutTheBookmark) {
+    // With the bookmark elsewhere in the story, an episode that is written asks first;
+    // one that is not has nothing to start and nothing to ask.
+    const LabelAddress saved{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
+    begin("flow", named(saved));
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第2話"});
+    ASSERT_TRUE(showing(ScreenKind::Confirm));
+    tapButtons({"いいえ", "第5話"});
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->title, "準備中");
+    EXPECT_EQ(session().screen()->lines.at(0), "カルヴォルン 本編 第1章 第5話");
+    tapButton("OK");
+    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+    EXPECT_EQ(session().save().position, saved);
+    EXPECT_EQ(store_->load().data.position, std::nullopt);  // nothing was written for it
+}
+
 // ---- Touches land on what the reader has seen -----------------------------------------
 
 class TouchTimeTest : public SessionTest {
