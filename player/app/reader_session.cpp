@@ -46,16 +46,46 @@ void ReaderSession::log(const std::string& text) const {
 void ReaderSession::persist() {
     if (!store_) return;
     Status saved = store_->save(data_);
-    if (!saved) {
-        // Say it once; the reading goes on and the old save stays as it was.
-        if (!saveFailed_) log("the save could not be written: " + saved.error());
-        saveFailed_ = true;
-    } else {
+    if (saved) {
         saveFailed_ = false;
+        lastSaved_ = bookmark();
+        return;
     }
+    // Said once, until a save succeeds again; the reading goes on and the old save stays
+    // as it was. The window says it too: the log may be as unwritable as the save.
+    if (!saveFailed_) {
+        log("the save could not be written: " + saved.error());
+        saveNoticeDue_ = true;
+    }
+    saveFailed_ = true;
+}
+
+bool ReaderSession::holdForSaveNotice(Action next) {
+    if (!saveNoticeUp_ && !saveNoticeDue_) return false;
+    // What comes next waits behind the notice, which shows now if it is due.
+    behindSaveNotice_ = std::move(next);
+    if (saveNoticeUp_) return true;
+    saveNoticeDue_ = false;
+    std::vector<std::string> lines{"保存先に書き込めないため、しおりを保存できませんでした。"};
+    if (store_) lines.push_back("保存先：" + store_->file().string());
+    lines.push_back(lastSaved_ ? "しおりは、最後に保存できた場所（" + describeWithTitle(lastSaved_->episode) + "）のままです。"
+                               : "しおりは、まだ保存されていません。");
+    lines.push_back("このまま読み進められます。保存は場面ごとに試し直します。");
+    showNotice("保存できませんでした", std::move(lines), [this] {
+        saveNoticeUp_ = false;
+        Action then = std::move(behindSaveNotice_);
+        behindSaveNotice_ = {};
+        then();
+    });
+    saveNoticeUp_ = true;
+    return true;
 }
 
 void ReaderSession::show(Screen screen, std::vector<Action> actions) {
+    if ((saveNoticeUp_ || saveNoticeDue_) &&
+        holdForSaveNotice([this, screen, actions] { show(screen, actions); })) {
+        return;
+    }
     gate_.shown(now(), asksAnswer(screen.kind));
     screen_ = std::move(screen);
     actions_ = std::move(actions);
@@ -66,6 +96,7 @@ void ReaderSession::show(Screen screen, std::vector<Action> actions) {
 }
 
 void ReaderSession::showStory() {
+    if (holdForSaveNotice([this] { showStory(); })) return;
     // The story's options, where they are in view again, are answers as before.
     gate_.shown(now(), engine_.waitKind() == WaitKind::Pick);
     screen_.reset();
@@ -108,6 +139,7 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
             (data_.position ? data_.position->toString() : std::string("none")));
         data_.returnTo.reset();
     }
+    lastSaved_ = bookmark();
     // Names given on the command line win over the saved ones.
     if (!engine_.surname().empty() && !engine_.givenName().empty()) {
         data_.surname = engine_.surname();
@@ -416,6 +448,7 @@ void ReaderSession::labelEntered(const LabelAddress& address) {
     if (inStory(address.episode)) data_.returnTo.reset();
     if (routeCharacterNumber(address.episode.route) != 0) data_.route = address.episode.route;
     persist();
+    if (!screen_) holdForSaveNotice([this] { showStory(); });
 }
 
 void ReaderSession::options(const std::vector<std::string>&) { gate_.shown(now(), true); }

@@ -118,6 +118,9 @@ private:
     void show(Screen screen, std::vector<Action> actions);
     void showStory();
     void persist();
+    // Where a save failed, the reader is told before `next` shows: true when `next` waits
+    // behind that notice (run by its OK).
+    bool holdForSaveNotice(Action next);
     void log(const std::string& text) const;
     Ms now() const { return hooks_.now ? hooks_.now() : 0; }
     bool admits(Ms at);
@@ -209,6 +212,10 @@ private:
     bool outsideHeld_ = false;  // a touch began beside the panel of a screen that closes so
     std::uint64_t revision_ = 0;
     bool saveFailed_ = false;
+    bool saveNoticeDue_ = false;  // the last save failed after one had succeeded (or none was tried)
+    bool saveNoticeUp_ = false;
+    Action behindSaveNotice_;
+    std::optional<LabelAddress> lastSaved_;  // the bookmark as the save on disk holds it
 };
 
 }  // namespace story::app

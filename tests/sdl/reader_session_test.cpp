@@ -1028,6 +1028,82 @@ TEST_F(SessionTest, AnUnwrittenEpisodeSaysSoAtOnceWithoutAskingAboutTheBookmark)
     EXPECT_EQ(store_->load().data.position, std::nullopt);  // nothing was written for it
 }
 
+TEST_F(SessionTest, ASaveThatCannotBeWrittenIsToldOnceAndTheReadingGoesOn) {
+    // A data folder the reader cannot write in: a file stands where the folder should be,
+    // as a full or read-only file system would refuse it to anyone, root included.
+    const fs::path folder = dir_ / "data";
+    auto writable = [&](bool yes) {
+        fs::remove_all(folder);
+        if (yes) {
+            fs::create_directories(folder);
+        } else {
+            std::ofstream(folder) << "not a folder";
+        }
+    };
+    writable(false);
+    store_ = std::make_unique<SaveStore>(folder / "save.json");
+    const LabelAddress saved{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
+    begin("flow", named(saved));
+    tapButton("つづきから読む");
+
+    // Told in the window before the story: what failed, where the bookmark stays, that
+    // the reading goes on.
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    const std::vector<std::string> told = session().screen()->lines;
+    EXPECT_EQ(session().screen()->title, "保存できませんでした");
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_EQ(told[1], "保存先：" + (folder / "save.json").string());
+    EXPECT_EQ(told[2], "しおりは、最後に保存できた場所（カルヴォルン 本編 第1章 第3話）のままです。");
+    EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
+                            [](const std::string& l) { return l.rfind("the save could not be written", 0) == 0; }),
+              1);
+    tapButton("OK");
+    ASSERT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position(), saved);
+    EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
+
+    // Each label tries again; while it fails, nothing more is said.
+    tapStory();
+    const Rect first = optionRect(0, 3);
+    session().tap(first.x + first.w / 2, first.y + first.h / 2);
+    EXPECT_EQ(engine().position().label, 2);
+    EXPECT_EQ(session().screen(), nullptr);
+
+    // The next save that succeeds says nothing either.
+    writable(true);
+    tapStory();
+    ASSERT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "main", 1, 4}));
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(store_->load().data.position, engine().position());
+
+    // Failing again after that is told again, with the place saved since, and before
+    // what the story brings next (here: the next episode is not written yet).
+    writable(false);
+    tapStory();
+    tapStory();
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->title, "保存できませんでした");
+    EXPECT_EQ(session().screen()->lines.at(2), "しおりは、最後に保存できた場所（カルヴォルン 本編 第1章 第4話）のままです。");
+    session().press(Key::Confirm);
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->title, "準備中");
+}
+
+TEST_F(SessionTest, TheNoticeOfAFailedSaveComesBeforeTheScreenThatFollows) {
+    // The save fails as a series ends: its notice first, then the series' end.
+    const fs::path folder = dir_ / "data";
+    std::ofstream(folder) << "not a folder";
+    store_ = std::make_unique<SaveStore>(folder / "save.json");
+    begin("flow", named(), EpisodeId{"kalvorn", "side3002", 1, 1});
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->title, "保存できませんでした");
+    EXPECT_EQ(session().screen()->lines.at(2), "しおりは、まだ保存されていません。");
+    tapButton("OK");
+    tapStory();
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->title, "読了");
+}
+
 // ---- Touches land on what the reader has seen -----------------------------------------
 
 class TouchTimeTest : public SessionTest {
