@@ -25,6 +25,10 @@ bool asksAnswer(ScreenKind kind) {
 
 }  // namespace
 
+std::string ReaderSession::readsOnAt(const LabelAddress& place) const {
+    return "OKで、しおりの場所（" + describeWithTitle(place.episode) + "）に戻ります。";
+}
+
 std::string decisionKey(DecisionKind kind, const EpisodeId& after) {
     std::string key = decisionKindName(kind);
     switch (kind) {
@@ -153,7 +157,7 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
     }
     if (!loaded.keptAside.empty()) {
         log("unreadable save moved to " + loaded.keptAside.string() + ": " + loaded.problem);
-        showStart("保存データを読めなかったため、新しく始めます。\n元のデータは別名で残しました:\n" +
+        showStart("保存データを読めなかったため、新しく始めます。\n元のデータは別名で残しました：\n" +
                       loaded.keptAside.filename().string(),
                   true);
     } else if (!loaded.problem.empty()) {
@@ -511,7 +515,7 @@ void ReaderSession::seriesEnded(const EpisodeId& last) {
     // The place in the story the reader left for this series: OK reads on there.
     const LabelAddress back = *data_.position;
     lines.push_back("しおりを元の場所に戻しました。");
-    lines.push_back("OKで" + describeWithTitle(back.episode) + "のつづきに戻ります。");
+    lines.push_back(readsOnAt(back));
     showNotice("読了", std::move(lines), [this, back] { resume(back); });
 }
 
@@ -541,7 +545,7 @@ void ReaderSession::error(const std::string& address, const std::string& message
     }
     std::vector<std::string> lines = errorLines(address, message, hooks_.logPlace);
     if (kept) {
-        lines.back() = "OKで、しおりの場所（" + describeWithTitle(kept->episode) + "）に戻ります。";
+        lines.back() = readsOnAt(*kept);
         const LabelAddress back = *kept;
         showNotice("読み込みエラー", std::move(lines), [this, back] { resume(back); });
         return;

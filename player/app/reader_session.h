@@ -28,7 +28,7 @@ public:
 };
 
 // What answers in view say once a touch was held back from them (touch_gate.h).
-inline constexpr const char* kAnswersWait = "続けてのタッチは受け付けません。\nひと息おいてから、もう一度タッチしてください。";
+inline constexpr const char* kAnswersWait = "ひと息おいてから、タッチしてください。";
 
 enum class Key { Confirm, Advance, Back, Erase, NextField, Left, Right };
 
@@ -166,6 +166,8 @@ private:
     std::string titleOfSeries(const std::string& route, const std::string& series) const;
     // describeEpisode() with the episode's own title, where one is known.
     std::string describeWithTitle(const EpisodeId& episode) const;
+    // The line of a notice whose OK reads on at the bookmark, `place`.
+    std::string readsOnAt(const LabelAddress& place) const;
 
     // Starts an episode from the list (asking the finale's version first).
     void chooseEpisode(const EpisodeId& episode);
