@@ -72,8 +72,9 @@ bool ReaderSession::holdForSaveNotice(Action next) {
     saveNoticeDue_ = false;
     std::vector<std::string> lines{"保存先に書き込めないため、しおりを保存できませんでした。"};
     if (store_) lines.push_back("保存先：" + store_->file().string());
-    lines.push_back(lastSaved_ ? "しおりは、最後に保存できた場所（" + describeWithTitle(lastSaved_->episode) + "）のままです。"
-                               : "しおりは、まだ保存されていません。");
+    lines.push_back(lastSaved_
+                        ? "しおりは、最後に保存できた場所（" + describeWithTitle(lastSaved_->episode) + "）のままです。"
+                        : "しおりは、まだ保存されていません。");
     lines.push_back("このまま読み進められます。保存は場面ごとに試し直します。");
     showNotice("保存できませんでした", std::move(lines), [this] {
         saveNoticeUp_ = false;

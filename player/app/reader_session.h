@@ -67,7 +67,8 @@ public:
     // A button acts when the touch that began on it ends on it; a touch on the story
     // acts at once, as the engine's own touches do. `at` is when the touch began or
     // ended (Hooks::now's clock); without it, now. What has just come into view takes
-    // only touches that began a settle time after it was drawn (touch_gate.h).
+    // only touches that began a settle time after it was drawn, and answers only a touch
+    // after a pause in the reader's touches (touch_gate.h).
     void touchDown(double x, double y) { touchDown(x, y, now()); }
     void touchDown(double x, double y, Ms at);
     void touchUp(double x, double y);
@@ -214,8 +215,8 @@ private:
     bool outsideHeld_ = false;  // a touch began beside the panel of a screen that closes so
     std::uint64_t revision_ = 0;
     bool saveFailed_ = false;
-    bool saveNoticeDue_ = false;  // the last save failed after one had succeeded (or none was tried)
-    bool saveNoticeUp_ = false;
+    bool saveNoticeDue_ = false;  // a save failed after the last one that succeeded, not told yet
+    bool saveNoticeUp_ = false;   // that notice is in view: what comes next waits behind it
     Action behindSaveNotice_;
     std::optional<LabelAddress> lastSaved_;  // the bookmark as the save on disk holds it
 };

@@ -25,8 +25,9 @@ Colour darker(Colour c, double f) {
 
 const Rect kStage{0, 0, kStageWidth, kStageHeight};
 const Rect kInset{130, 330, 460, 560};
-// Where a note about the options stands across the stage, and its size.
-const Rect kNoteBand{40, 0, 640, 0};
+// A note about the options stands across the stage, above them.
+constexpr double kNoteLeft = 40;
+constexpr double kNoteWidth = 640;
 constexpr int kNoteSize = 26;
 
 // The impact effect moves the nodes at most this far either way.
@@ -321,24 +322,15 @@ void Painter::drawOptions(const std::vector<std::string>& captions) {
 
 void Painter::drawOptionsNote(const std::string& note, int count) {
     // On a band of its own just above the first option, clear of the stage's pictures.
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t to = note.find('\n', from);
-        for (auto& piece : text_.wrap(note.substr(from, to - from), kNoteSize, kNoteBand.w - 40)) {
-            lines.push_back(std::move(piece));
-        }
-        if (to == std::string::npos) break;
-        from = to + 1;
-    }
+    const std::vector<std::string> lines = text_.wrap(note, kNoteSize, kNoteWidth - 40);
     const double step = text_.lineHeight(kNoteSize);
     const double h = step * static_cast<double>(lines.size()) + 20;
-    const Rect band{kNoteBand.x, optionRect(0, count).y - 18 - h, kNoteBand.w, h};
+    const Rect band{kNoteLeft, optionRect(0, count).y - 18 - h, kNoteWidth, h};
     fillRoundedRect(renderer_, band, 16, kWindowFill);
     strokeRoundedRect(renderer_, band, 16, 2, kGold.withAlpha(200));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         text_.draw(lines[i], kNoteSize, kInk, kStageWidth / 2.0, band.y + 10 + step * static_cast<double>(i),
-                   Align::Centre, kNoteBand.w - 40);
+                   Align::Centre, kNoteWidth - 40);
     }
 }
 

@@ -7,31 +7,7 @@
 set -euo pipefail
 player=$1
 fixture=$2
-for tool in Xvfb xdotool xwininfo import convert compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "full screen test skipped: $tool is missing (tools/setup.sh installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-player_pid=
-cleanup() {
-  [ -n "$player_pid" ] && kill "$player_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-exec 3>&-
-display=$(head -n1 "$work/display")
-[ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$display" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/xvfb_screen.sh" "full screen test" xwininfo compare
 
 # The frame of the first label as the headless runner draws it, but for the menu
 # button, which only the window has; and that frame scaled to the whole screen.
@@ -77,13 +53,7 @@ run() {
   "$player" --scripts "$fixture" --assets "$work/no-assets" --episode kalvorn/main/1/1 \
     --surname 鈴木 --given-name 花子 "$@" >"$work/reader.log" 2>&1 &
   player_pid=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --class storyplayer 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "the reader's window did not appear"; cat "$work/reader.log"; exit 1; }
+  await_window "$work/reader.log"
 }
 stop() {
   kill -TERM "$player_pid"
