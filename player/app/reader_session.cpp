@@ -111,10 +111,10 @@ void ReaderSession::showStory() {
     ++revision_;
 }
 
-bool ReaderSession::admits(Ms at) {
+bool ReaderSession::admits(Ms at, bool answering) {
     if (!hooks_.now) return true;
     const bool wasHeld = gate_.heldBack();
-    if (gate_.admits(at)) return true;
+    if (gate_.admits(at, answering)) return true;
     // A touch held back from the answers is not lost without a word: they say they wait
     // for a touch of its own.
     if (gate_.heldBack() && !wasHeld) {
@@ -171,13 +171,13 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
 // ---- Input ------------------------------------------------------------------------
 
 void ReaderSession::touchDown(double x, double y, Ms at) {
-    // A touch held back does nothing now and nothing when it ends.
-    if (!admits(at)) return;
-    if (!screen_ || screen_->menuButton) {
-        if (menuButtonRect(screen()).contains(x, y)) {
-            menuHeld_ = true;
-            return;
-        }
+    // A touch held back does nothing now and nothing when it ends. The menu button is
+    // no answer: it keeps the settle time alone.
+    const bool onMenu = (!screen_ || screen_->menuButton) && menuButtonRect(screen()).contains(x, y);
+    if (!admits(at, !onMenu)) return;
+    if (onMenu) {
+        menuHeld_ = true;
+        return;
     }
     if (!screen_) {
         const bool choosing = engine_.waitKind() == WaitKind::Pick;

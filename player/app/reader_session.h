@@ -124,7 +124,7 @@ private:
     bool holdForSaveNotice(Action next);
     void log(const std::string& text) const;
     Ms now() const { return hooks_.now ? hooks_.now() : 0; }
-    bool admits(Ms at);
+    bool admits(Ms at, bool answering = true);
 
     void runAction(int index);
 

@@ -17,11 +17,12 @@ void TouchGate::drawn(Ms at) {
     heldUntil_ = std::max(heldUntil_, at + kSettleMs);
 }
 
-bool TouchGate::admits(Ms at) {
+bool TouchGate::admits(Ms at, bool answering) {
     const bool paused = !lastTouch_ || at >= *lastTouch_ + kAnswerPauseMs;
     lastTouch_ = std::max(lastTouch_.value_or(at), at);
-    if (at >= heldUntil_ && (!answers_ || paused)) return true;
-    if (answers_) heldBack_ = true;
+    const bool asked = answers_ && answering;
+    if (at >= heldUntil_ && (!asked || paused)) return true;
+    if (asked) heldBack_ = true;
     return false;
 }
 

@@ -26,8 +26,9 @@ public:
     void drawn(Ms at);
     // Whether a touch (or a key) that began at `at` may act. Every touch counts towards
     // the reader's pace, whether it acts or not: taps kept up over the answers never
-    // answer them.
-    bool admits(Ms at);
+    // answer them. `answering` false: the touch is on no answer (the menu button) and
+    // keeps the settle time alone.
+    bool admits(Ms at, bool answering = true);
     // A touch was held back from the answers in view: they show that they wait for one
     // of its own.
     bool heldBack() const { return heldBack_; }

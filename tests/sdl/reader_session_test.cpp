@@ -1296,6 +1296,22 @@ TEST_F(AnswerPaceTest, SteadyTapsFromAThirdOfASecondToASecondApartNeverAnswer) {
     }
 }
 
+TEST_F(AnswerPaceTest, TheMenuButtonOverTheAnswersIsNoAnswer) {
+    for (const char* what : {"a story option", "the final chapter", "the route pick"}) {
+        SCOPED_TRACE(what);
+        openBefore(what);
+        Ms t = holdClock();
+        tapOnAnswers(t, 0);
+        for (int i = 0; i < 3 && !answers().shown; ++i) tapOnAnswers(t += 300, 300);
+        tapOnAnswers(t += 300, 300);
+        ASSERT_TRUE(answers().shown);
+        // Right after a held tap, the corner button opens the menu all the same.
+        const Rect menu = menuButtonRect(session().screen());
+        tapAt(midX(menu), midY(menu), t + 300);
+        EXPECT_TRUE(showing(ScreenKind::Menu));
+    }
+}
+
 TEST_F(AnswerPaceTest, AReaderTappingEveryThreeSecondsAnswersWithTheFirstTouch) {
     for (const char* what : kAnswers) {
         SCOPED_TRACE(what);
