@@ -17,7 +17,17 @@ bool inSeries(const LabelAddress& at, const EpisodeId& episode) {
 // previews and side stories read on the side.
 bool inStory(const EpisodeId& episode) { return episode.series == "main"; }
 
+// The screens that ask the reader for an answer: they keep the answers' touch rule.
+bool asksAnswer(ScreenKind kind) {
+    return kind == ScreenKind::Decision || kind == ScreenKind::RoutePick || kind == ScreenKind::Notice ||
+           kind == ScreenKind::Confirm;
+}
+
 }  // namespace
+
+std::string ReaderSession::readsOnAt(const LabelAddress& place) const {
+    return "OKで、しおりの場所（" + describeWithTitle(place.episode) + "）に戻ります。";
+}
 
 std::string decisionKey(DecisionKind kind, const EpisodeId& after) {
     std::string key = decisionKindName(kind);
@@ -40,19 +50,48 @@ void ReaderSession::log(const std::string& text) const {
 void ReaderSession::persist() {
     if (!store_) return;
     Status saved = store_->save(data_);
-    if (!saved) {
-        // Say it once; the reading goes on and the old save stays as it was.
-        if (!saveFailed_) log("the save could not be written: " + saved.error());
-        saveFailed_ = true;
-    } else {
+    if (saved) {
         saveFailed_ = false;
+        lastSaved_ = bookmark();
+        return;
     }
+    // Said once, until a save succeeds again; the reading goes on and the old save stays
+    // as it was. The window says it too: the log may be as unwritable as the save.
+    if (!saveFailed_) {
+        log("the save could not be written: " + saved.error());
+        saveNoticeDue_ = true;
+    }
+    saveFailed_ = true;
+}
+
+bool ReaderSession::holdForSaveNotice(Action next) {
+    if (!saveNoticeUp_ && !saveNoticeDue_) return false;
+    // What comes next waits behind the notice, which shows now if it is due.
+    behindSaveNotice_ = std::move(next);
+    if (saveNoticeUp_) return true;
+    saveNoticeDue_ = false;
+    std::vector<std::string> lines{"保存先に書き込めないため、しおりを保存できませんでした。"};
+    if (store_) lines.push_back("保存先：" + store_->file().string());
+    lines.push_back(lastSaved_
+                        ? "しおりは、最後に保存できた場所（" + describeWithTitle(lastSaved_->episode) + "）のままです。"
+                        : "しおりは、まだ保存されていません。");
+    lines.push_back("このまま読み進められます。保存は場面ごとに試し直します。");
+    showNotice("保存できませんでした", std::move(lines), [this] {
+        saveNoticeUp_ = false;
+        Action then = std::move(behindSaveNotice_);
+        behindSaveNotice_ = {};
+        then();
+    });
+    saveNoticeUp_ = true;
+    return true;
 }
 
 void ReaderSession::show(Screen screen, std::vector<Action> actions) {
-    // A screen that replaces the story came up under the reader's taps on it (a decision,
-    // a series' end); the menu comes only when asked for.
-    gate_.shown(now(), !screen_ && screen.kind != ScreenKind::Menu);
+    if ((saveNoticeUp_ || saveNoticeDue_) &&
+        holdForSaveNotice([this, screen, actions] { show(screen, actions); })) {
+        return;
+    }
+    gate_.shown(now(), asksAnswer(screen.kind));
     screen_ = std::move(screen);
     actions_ = std::move(actions);
     menuHeld_ = false;
@@ -62,12 +101,30 @@ void ReaderSession::show(Screen screen, std::vector<Action> actions) {
 }
 
 void ReaderSession::showStory() {
-    gate_.shown(now(), false);
+    if (holdForSaveNotice([this] { showStory(); })) return;
+    // The story's options, where they are in view again, are answers as before.
+    gate_.shown(now(), engine_.waitKind() == WaitKind::Pick);
     screen_.reset();
     actions_.clear();
     menuHeld_ = false;
     heldButton_ = -1;
     ++revision_;
+}
+
+bool ReaderSession::admits(Ms at, bool answering) {
+    if (!hooks_.now) return true;
+    const bool wasHeld = gate_.heldBack();
+    if (gate_.admits(at, answering)) return true;
+    // A touch held back from the answers is not lost without a word: they say they wait
+    // for a touch of its own.
+    if (gate_.heldBack() && !wasHeld) {
+        if (screen_) {
+            screen_->message = kAnswersWait;
+            screen_->messageIsProblem = false;
+        }
+        ++revision_;
+    }
+    return false;
 }
 
 void ReaderSession::runAction(int index) {
@@ -87,6 +144,7 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
             (data_.position ? data_.position->toString() : std::string("none")));
         data_.returnTo.reset();
     }
+    lastSaved_ = bookmark();
     // Names given on the command line win over the saved ones.
     if (!engine_.surname().empty() && !engine_.givenName().empty()) {
         data_.surname = engine_.surname();
@@ -100,7 +158,7 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
     }
     if (!loaded.keptAside.empty()) {
         log("unreadable save moved to " + loaded.keptAside.string() + ": " + loaded.problem);
-        showStart("保存データを読めなかったため、新しく始めます。\n元のデータは別名で残しました:\n" +
+        showStart("保存データを読めなかったため、新しく始めます。\n元のデータは別名で残しました：\n" +
                       loaded.keptAside.filename().string(),
                   true);
     } else if (!loaded.problem.empty()) {
@@ -113,13 +171,13 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
 // ---- Input ------------------------------------------------------------------------
 
 void ReaderSession::touchDown(double x, double y, Ms at) {
-    // A touch held back does nothing now and nothing when it ends.
-    if (!admits(at)) return;
-    if (!screen_ || screen_->menuButton) {
-        if (menuButtonRect(screen()).contains(x, y)) {
-            menuHeld_ = true;
-            return;
-        }
+    // A touch held back does nothing now and nothing when it ends. The menu button is
+    // no answer: it keeps the settle time alone.
+    const bool onMenu = (!screen_ || screen_->menuButton) && menuButtonRect(screen()).contains(x, y);
+    if (!admits(at, !onMenu)) return;
+    if (onMenu) {
+        menuHeld_ = true;
+        return;
     }
     if (!screen_) {
         const bool choosing = engine_.waitKind() == WaitKind::Pick;
@@ -303,6 +361,11 @@ void ReaderSession::placeCaret(TextField& field, double x) const {
 
 void ReaderSession::chooseEpisode(const EpisodeId& episode) {
     const Action list = currentList_;
+    // Nothing to start, so nothing to ask about: the bookmark stays where it is.
+    if (!isWritten(episode)) {
+        showNotBuilt(episode, list);
+        return;
+    }
     // The episode the bookmark stands in reads on from the bookmark, in the version it holds.
     if (const auto& mark = bookmark(); mark && mark->episode == episode) {
         const LabelAddress at = *mark;
@@ -390,7 +453,10 @@ void ReaderSession::labelEntered(const LabelAddress& address) {
     if (inStory(address.episode)) data_.returnTo.reset();
     if (routeCharacterNumber(address.episode.route) != 0) data_.route = address.episode.route;
     persist();
+    if (!screen_) holdForSaveNotice([this] { showStory(); });
 }
+
+void ReaderSession::options(const std::vector<std::string>&) { gate_.shown(now(), true); }
 
 void ReaderSession::clipPlay(const std::string& path) {
     // Nothing to wait for when the clip cannot sound.
@@ -433,7 +499,11 @@ void ReaderSession::notBuilt(const EpisodeId& episode) {
     // Back to the list it was picked from; from story order, to the route's list.
     Action back = pending_ && pending_->list ? pending_->list : Action([this, episode] { returnToList(episode); });
     pending_.reset();
-    showNotice("準備中", {describeEpisode(episode), "このエピソードはまだ用意されていません。"}, back);
+    showNotBuilt(episode, std::move(back));
+}
+
+void ReaderSession::showNotBuilt(const EpisodeId& episode, Action back) {
+    showNotice("準備中", {describeEpisode(episode), "このエピソードはまだ用意されていません。"}, std::move(back));
 }
 
 void ReaderSession::seriesEnded(const EpisodeId& last) {
@@ -446,7 +516,7 @@ void ReaderSession::seriesEnded(const EpisodeId& last) {
     // The place in the story the reader left for this series: OK reads on there.
     const LabelAddress back = *data_.position;
     lines.push_back("しおりを元の場所に戻しました。");
-    lines.push_back("OKで" + describeWithTitle(back.episode) + "のつづきに戻ります。");
+    lines.push_back(readsOnAt(back));
     showNotice("読了", std::move(lines), [this, back] { resume(back); });
 }
 
@@ -476,7 +546,7 @@ void ReaderSession::error(const std::string& address, const std::string& message
     }
     std::vector<std::string> lines = errorLines(address, message, hooks_.logPlace);
     if (kept) {
-        lines.back() = "OKで、しおりの場所（" + describeWithTitle(kept->episode) + "）に戻ります。";
+        lines.back() = readsOnAt(*kept);
         const LabelAddress back = *kept;
         showNotice("読み込みエラー", std::move(lines), [this, back] { resume(back); });
         return;

@@ -27,6 +27,9 @@ public:
     virtual void stop() = 0;
 };
 
+// What answers in view say once a touch was held back from them (touch_gate.h).
+inline constexpr const char* kAnswersWait = "ひと息おいてから、タッチしてください。";
+
 enum class Key { Confirm, Advance, Back, Erase, NextField, Left, Right };
 
 // "finale:kalvorn", "final:kalvorn", "ending:kalvorn/side3005", "route".
@@ -64,7 +67,8 @@ public:
     // A button acts when the touch that began on it ends on it; a touch on the story
     // acts at once, as the engine's own touches do. `at` is when the touch began or
     // ended (Hooks::now's clock); without it, now. What has just come into view takes
-    // only touches that began a settle time after it was drawn (touch_gate.h).
+    // only touches that began a settle time after it was drawn, and answers only a touch
+    // after a pause in the reader's touches (touch_gate.h).
     void touchDown(double x, double y) { touchDown(x, y, now()); }
     void touchDown(double x, double y, Ms at);
     void touchUp(double x, double y);
@@ -83,6 +87,9 @@ public:
     // The screen that is up, or null while the story shows.
     const Screen* screen() const { return screen_ ? &*screen_ : nullptr; }
     bool storyInView() const { return !screen_ || screen_->overStory; }
+    // A touch was held back from the story's options: they say they wait for one of its
+    // own (kAnswersWait, drawn with them).
+    bool optionsWait() const { return !screen_ && gate_.heldBack(); }
     bool wantsText() const { return screen_ && screen_->kind == ScreenKind::Names; }
     // Changes whenever screen() changes.
     std::uint64_t revision() const { return revision_; }
@@ -93,6 +100,7 @@ public:
 
     // StoryListener
     void labelEntered(const LabelAddress& address) override;
+    void options(const std::vector<std::string>& captions) override;
     void clipPlay(const std::string& path) override;
     void clipStop() override;
     void episodeEnded(const EpisodeId& episode) override;
@@ -111,9 +119,12 @@ private:
     void show(Screen screen, std::vector<Action> actions);
     void showStory();
     void persist();
+    // Where a save failed, the reader is told before `next` shows: true when `next` waits
+    // behind that notice (run by its OK).
+    bool holdForSaveNotice(Action next);
     void log(const std::string& text) const;
     Ms now() const { return hooks_.now ? hooks_.now() : 0; }
-    bool admits(Ms at) { return !hooks_.now || gate_.admits(at); }
+    bool admits(Ms at, bool answering = true);
 
     void runAction(int index);
 
@@ -127,6 +138,8 @@ private:
     void openMenu();
     void showMenu();
     void showNotice(const std::string& title, std::vector<std::string> lines, Action then);
+    // 準備中: `episode` is not written yet; OK runs `back`.
+    void showNotBuilt(const EpisodeId& episode, Action back);
     void showConfirm(const std::string& title, std::vector<std::string> lines, Action yes, Action no);
     // `back`, where given, leaves without deciding (a decision asked from the list);
     // without it the question stands over the story's last frame.
@@ -154,6 +167,8 @@ private:
     std::string titleOfSeries(const std::string& route, const std::string& series) const;
     // describeEpisode() with the episode's own title, where one is known.
     std::string describeWithTitle(const EpisodeId& episode) const;
+    // The line of a notice whose OK reads on at the bookmark, `place`.
+    std::string readsOnAt(const LabelAddress& place) const;
 
     // Starts an episode from the list (asking the finale's version first).
     void chooseEpisode(const EpisodeId& episode);
@@ -200,6 +215,10 @@ private:
     bool outsideHeld_ = false;  // a touch began beside the panel of a screen that closes so
     std::uint64_t revision_ = 0;
     bool saveFailed_ = false;
+    bool saveNoticeDue_ = false;  // a save failed after the last one that succeeded, not told yet
+    bool saveNoticeUp_ = false;   // that notice is in view: what comes next waits behind it
+    Action behindSaveNotice_;
+    std::optional<LabelAddress> lastSaved_;  // the bookmark as the save on disk holds it
 };
 
 }  // namespace story::app

@@ -99,14 +99,15 @@ void ReaderSession::showNames(Action then, Action back, bool renaming) {
         s.title = "お名前の入力";
         s.lines = {"物語の主人公の姓と名を入れてください。", kNameRule};
     }
-    TextField surname{Rect{110, 420, 500, 96}, "姓", engine_.surname(), true};
-    TextField given{Rect{110, 590, 500, 96}, "名", engine_.givenName(), false};
+    // Below the lines, with room for a refusal of two lines between them and the 姓 label.
+    TextField surname{Rect{110, 500, 500, 96}, "姓", engine_.surname(), true};
+    TextField given{Rect{110, 660, 500, 96}, "名", engine_.givenName(), false};
     if (surname.value.empty()) surname.value = data_.surname;
     if (given.value.empty()) given.value = data_.givenName;
     surname.caret = characterCount(surname.value);
     given.caret = characterCount(given.value);
     s.fields = {surname, given};
-    auto rects = columnRects(2, 800, 400, 96);
+    auto rects = columnRects(2, 820, 400, 96);
     s.buttons.push_back(makeButton(rects[0], renaming ? "変更する" : "決定", 0));
     std::vector<Action> actions{[this] { confirmNames(); }};
     if (namesBack_) {
@@ -214,7 +215,8 @@ void ReaderSession::showNotice(const std::string& title, std::vector<std::string
     s.kind = ScreenKind::Notice;
     s.title = title;
     s.lines = std::move(lines);
-    s.buttons.push_back(makeButton(columnRects(1, 800, 400)[0], "OK", 0));
+    // As low as a question's answers: the lines above have the room of the screen.
+    s.buttons.push_back(makeButton(columnRects(1, kConfirmTop, 400)[0], "OK", 0));
     s.confirmAction = 0;
     s.backAction = 0;
     show(std::move(s), {std::move(then)});
@@ -260,7 +262,7 @@ void ReaderSession::showDecision(DecisionKind kind, const EpisodeId& after,
         }
         case DecisionKind::Final:
             s.title = "最終章";
-            s.lines = {leadName(after.route) + "の物語 本編", "第7章と第8章は、第6章から分かれる二つの結末です。",
+            s.lines = {leadName(after.route) + "の物語 本編", "物語は、ここで二つの結末に分かれます。",
                        "どちらの結末へ進みますか？"};
             break;
         case DecisionKind::Ending:
@@ -278,8 +280,9 @@ void ReaderSession::showDecision(DecisionKind kind, const EpisodeId& after,
         // story's menu.
         s.overStory = true;
         s.menuButton = true;
-        s.panel = Rect{kPanelX, 330, kPanelW, 560};
-        rects = columnRects(static_cast<int>(values.size()), 600, 480, 112);
+        // The lines and a note of a touch held back above the answers.
+        s.panel = Rect{kPanelX, 290, kPanelW, 660};
+        rects = columnRects(static_cast<int>(values.size()), 660, 480, 112);
     }
     std::vector<Action> actions;
     for (std::size_t i = 0; i < values.size(); ++i) {

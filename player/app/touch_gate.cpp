@@ -4,10 +4,11 @@
 
 namespace story::app {
 
-void TouchGate::shown(Ms at, bool underTaps) {
-    underTaps_ = underTaps;
-    heldUntil_ = at + (underTaps ? kPauseMs : kSettleMs);
+void TouchGate::shown(Ms at, bool answers) {
+    answers_ = answers;
+    heldUntil_ = at + kSettleMs;
     drawnYet_ = false;
+    heldBack_ = false;
 }
 
 void TouchGate::drawn(Ms at) {
@@ -16,10 +17,12 @@ void TouchGate::drawn(Ms at) {
     heldUntil_ = std::max(heldUntil_, at + kSettleMs);
 }
 
-bool TouchGate::admits(Ms at) {
-    if (at >= heldUntil_) return true;
-    // Under the story's taps the next one is likely on its way too.
-    if (underTaps_) heldUntil_ = std::max(heldUntil_, at + kPauseMs);
+bool TouchGate::admits(Ms at, bool answering) {
+    const bool paused = !lastTouch_ || at >= *lastTouch_ + kAnswerPauseMs;
+    lastTouch_ = std::max(lastTouch_.value_or(at), at);
+    const bool asked = answers_ && answering;
+    if (at >= heldUntil_ && (!asked || paused)) return true;
+    if (asked) heldBack_ = true;
     return false;
 }
 

@@ -25,6 +25,10 @@ Colour darker(Colour c, double f) {
 
 const Rect kStage{0, 0, kStageWidth, kStageHeight};
 const Rect kInset{130, 330, 460, 560};
+// A note about the options stands across the stage, above them.
+constexpr double kNoteLeft = 40;
+constexpr double kNoteWidth = 640;
+constexpr int kNoteSize = 26;
 
 // The impact effect moves the nodes at most this far either way.
 constexpr int kShakeMost = 22;
@@ -90,7 +94,7 @@ void Painter::dropLayer() {
 
 // ---- The story ----------------------------------------------------------------------
 
-void Painter::drawStory(const Snapshot& s, bool menuButton) {
+void Painter::drawStory(const Snapshot& s, bool menuButton, const std::string& optionsNote) {
     pictures_.beginFrame();
 
     // The impact effect: a short shake that dies away, with a flash at its start.
@@ -135,6 +139,7 @@ void Painter::drawStory(const Snapshot& s, bool menuButton) {
     if (s.darkness > 0 && !darkened) {
         fillRect(renderer_, kStage, Colour{0, 0, 0, static_cast<Uint8>(std::lround(std::clamp(s.darkness, 0.0, 1.0) * 255))});
     }
+    if (!optionsNote.empty() && !s.options.empty()) drawOptionsNote(optionsNote, static_cast<int>(s.options.size()));
     if (menuButton) drawMenuButton();
 }
 
@@ -312,6 +317,20 @@ void Painter::drawOptions(const std::vector<std::string>& captions) {
         const double top = r.y + (r.h - text_.lineHeight(kTextSize)) / 2;
         text_.draw(captions[static_cast<std::size_t>(i)], kTextSize, kOptionInk, r.x + r.w / 2, top, Align::Centre,
                    r.w - 40);
+    }
+}
+
+void Painter::drawOptionsNote(const std::string& note, int count) {
+    // On a band of its own just above the first option, clear of the stage's pictures.
+    const std::vector<std::string> lines = text_.wrap(note, kNoteSize, kNoteWidth - 40);
+    const double step = text_.lineHeight(kNoteSize);
+    const double h = step * static_cast<double>(lines.size()) + 20;
+    const Rect band{kNoteLeft, optionRect(0, count).y - 18 - h, kNoteWidth, h};
+    fillRoundedRect(renderer_, band, 16, kWindowFill);
+    strokeRoundedRect(renderer_, band, 16, 2, kGold.withAlpha(200));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text_.draw(lines[i], kNoteSize, kInk, kStageWidth / 2.0, band.y + 10 + step * static_cast<double>(i),
+                   Align::Centre, kNoteWidth - 40);
     }
 }
 

@@ -34,8 +34,9 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    // The story as the snapshot has it; `menuButton` adds the corner button.
-    void drawStory(const Snapshot& snapshot, bool menuButton);
+    // The story as the snapshot has it; `menuButton` adds the corner button, and
+    // `optionsNote` a note over the options, where they are shown ("\n" breaks it).
+    void drawStory(const Snapshot& snapshot, bool menuButton, const std::string& optionsNote = {});
     // Off: every frame draws every layer (for comparing the two ways, pixel for pixel).
     void setComposing(bool on) { composing_ = on; }
     // Times the still layers were drawn into a composed frame (for tests).
@@ -55,6 +56,7 @@ private:
     void drawFace(const StandIn& standIn, double dx, double dy);
     void drawWindow(const WindowView& window);
     void drawOptions(const std::vector<std::string>& captions);
+    void drawOptionsNote(const std::string& note, int count);
     void drawMenuButton();
 
     SDL_Renderer* renderer_;

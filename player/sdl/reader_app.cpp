@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -151,6 +152,21 @@ std::string prefFolder() {
     std::string folder = path;
     SDL_free(path);
     return folder;
+}
+
+// Where that folder stands on this system (as SDL places it on Linux), for a reader
+// whose folder could not be made (a full or read-only disk): the saves are still tried
+// there, and their failure told in the window. Empty with no home to put it in.
+std::string intendedPrefFolder() {
+    std::string base;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+        base = data;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::string(home) + "/.local/share";
+    } else {
+        return {};
+    }
+    return base + "/" + kOrg + "/" + kApp + "/";
 }
 
 class Reader {
@@ -318,7 +334,10 @@ private:
     double draw() {
         const Uint64 start = SDL_GetPerformanceCounter();
         const app::Screen* screen = session_->screen();
-        if (session_->storyInView()) painter_->drawStory(setup_.engine().snapshot(), screen == nullptr);
+        if (session_->storyInView()) {
+            painter_->drawStory(setup_.engine().snapshot(), screen == nullptr,
+                                session_->optionsWait() ? app::kAnswersWait : "");
+        }
         if (screen) screens_->draw(*screen);
         const double painted = msSince(start);
         window_.present();
@@ -598,7 +617,7 @@ int runReader(int argc, char** argv) {
         showAlone(app::missingScriptsScreen(looked, logPlace), options);
         status = 2;
     } else {
-        Reader reader(options, data, logPlace);
+        Reader reader(options, data.empty() ? intendedPrefFolder() : data, logPlace);
         status = reader.run();
     }
     IMG_Quit();

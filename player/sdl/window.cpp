@@ -4,6 +4,7 @@
 
 #include "core/layout.h"
 #include "sdl/painter.h"
+#include "sdl/x11_window.h"
 
 namespace story::sdl {
 
@@ -56,8 +57,11 @@ bool ReaderWindow::open(bool fullscreen, Output output) {
     const int w = h * kStageWidth / kStageHeight;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    windowedW_ = w;
+    windowedH_ = h;
     window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) return false;
+    if (fullscreen) placeAsSdlSays(window_);
     stage_ = SDL_CreateRGBSurfaceWithFormat(0, kStageWidth, kStageHeight, 32, kStageFormat);
     if (!stage_) return false;
     // The frame is copied onto the window, never blended.
@@ -193,7 +197,15 @@ void ReaderWindow::presentToRenderer() {
 
 void ReaderWindow::toggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full) {
+        // Back at the size it had (a window manager puts it back itself; with none,
+        // SDL keeps the full screen's size).
+        SDL_SetWindowSize(window_, windowedW_, windowedH_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    placeAsSdlSays(window_);
 }
 
 double ReaderWindow::frameMs() const {

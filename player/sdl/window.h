@@ -51,6 +51,7 @@ private:
     void presentToRenderer();
 
     SDL_Window* window_ = nullptr;
+    int windowedW_ = 0, windowedH_ = 0;  // its size out of full screen
     Output output_ = Output::WindowSurface;
     SDL_Surface* stage_ = nullptr;
     SDL_Renderer* canvas_ = nullptr;

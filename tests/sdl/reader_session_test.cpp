@@ -49,10 +49,10 @@ protected:
         hooks.log = [this](const std::string& line) { log_.push_back(line); };
         hooks.entered = [this](const LabelAddress& at) { entered_.push_back(at); };
         hooks.titles = &titles_;
-        // Each look at the clock is a second on: every touch comes long after what it
-        // answers, unless a test holds the clock and gives the times itself.
+        // Each look at the clock is three seconds on: every touch comes long after what
+        // it answers, unless a test holds the clock and gives the times itself.
         hooks.now = [this] {
-            if (ticking_) clock_ += 1000;
+            if (ticking_) clock_ += 3000;
             return clock_;
         };
         hooks.written = [this](const EpisodeId& e) {
@@ -78,7 +78,7 @@ protected:
     void tapButton(const std::string& caption) {
         const Button* b = find(caption);
         ASSERT_NE(b, nullptr) << "no button " << caption;
-        if (!ticking_) clock_ += 1000;
+        if (!ticking_) clock_ += 3000;
         session().tap(b->rect.x + b->rect.w / 2, b->rect.y + b->rect.h / 2);
     }
     // Taps through screens by their buttons' captions.
@@ -1011,6 +1011,99 @@ TEST_F(SessionTest, TheNoticeOfAnUnwrittenEpisodeTakesKeysAndGoesBackToItsList) 
     }
 }
 
+TEST_F(SessionTest, AnUnwrittenEpisodeSaysSoAtOnceWithoutAskingAboutTheBookmark) {
+    // With the bookmark elsewhere in the story, an episode that is written asks first;
+    // one that is not has nothing to start and nothing to ask.
+    const LabelAddress saved{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
+    begin("flow", named(saved));
+    tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第1章", "第2話"});
+    ASSERT_TRUE(showing(ScreenKind::Confirm));
+    tapButtons({"いいえ", "第5話"});
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->title, "準備中");
+    EXPECT_EQ(session().screen()->lines.at(0), "カルヴォルン 本編 第1章 第5話");
+    tapButton("OK");
+    ASSERT_TRUE(showing(ScreenKind::EpisodeList));
+    EXPECT_EQ(session().save().position, saved);
+    EXPECT_EQ(store_->load().data.position, std::nullopt);  // nothing was written for it
+}
+
+TEST_F(SessionTest, ASaveThatCannotBeWrittenIsToldOnceAndTheReadingGoesOn) {
+    // A data folder the reader cannot write in: a file stands where the folder should be,
+    // as a full or read-only file system would refuse it to anyone, root included.
+    const fs::path folder = dir_ / "data";
+    auto writable = [&](bool yes) {
+        fs::remove_all(folder);
+        if (yes) {
+            fs::create_directories(folder);
+        } else {
+            std::ofstream(folder) << "not a folder";
+        }
+    };
+    writable(false);
+    store_ = std::make_unique<SaveStore>(folder / "save.json");
+    const LabelAddress saved{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1};
+    begin("flow", named(saved));
+    tapButton("つづきから読む");
+
+    // Told in the window before the story: what failed, where the bookmark stays, that
+    // the reading goes on.
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    const std::vector<std::string> told = session().screen()->lines;
+    EXPECT_EQ(session().screen()->title, "保存できませんでした");
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_EQ(told[1], "保存先：" + (folder / "save.json").string());
+    EXPECT_EQ(told[2], "しおりは、最後に保存できた場所（カルヴォルン 本編 第1章 第3話）のままです。");
+    EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
+                            [](const std::string& l) { return l.rfind("the save could not be written", 0) == 0; }),
+              1);
+    tapButton("OK");
+    ASSERT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(engine().position(), saved);
+    EXPECT_EQ(engine().waitKind(), WaitKind::Tap);
+
+    // Each label tries again; while it fails, nothing more is said.
+    tapStory();
+    const Rect first = optionRect(0, 3);
+    session().tap(first.x + first.w / 2, first.y + first.h / 2);
+    EXPECT_EQ(engine().position().label, 2);
+    EXPECT_EQ(session().screen(), nullptr);
+
+    // The next save that succeeds says nothing either.
+    writable(true);
+    tapStory();
+    ASSERT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "main", 1, 4}));
+    EXPECT_EQ(session().screen(), nullptr);
+    EXPECT_EQ(store_->load().data.position, engine().position());
+
+    // Failing again after that is told again, with the place saved since, and before
+    // what the story brings next (here: the next episode is not written yet).
+    writable(false);
+    tapStory();
+    tapStory();
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->title, "保存できませんでした");
+    EXPECT_EQ(session().screen()->lines.at(2), "しおりは、最後に保存できた場所（カルヴォルン 本編 第1章 第4話）のままです。");
+    session().press(Key::Confirm);
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->title, "準備中");
+}
+
+TEST_F(SessionTest, TheNoticeOfAFailedSaveComesBeforeTheScreenThatFollows) {
+    // The save fails as a series ends: its notice first, then the series' end.
+    const fs::path folder = dir_ / "data";
+    std::ofstream(folder) << "not a folder";
+    store_ = std::make_unique<SaveStore>(folder / "save.json");
+    begin("flow", named(), EpisodeId{"kalvorn", "side3002", 1, 1});
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->title, "保存できませんでした");
+    EXPECT_EQ(session().screen()->lines.at(2), "しおりは、まだ保存されていません。");
+    tapButton("OK");
+    tapStory();
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    EXPECT_EQ(session().screen()->title, "読了");
+}
+
 // ---- Touches land on what the reader has seen -----------------------------------------
 
 class TouchTimeTest : public SessionTest {
@@ -1063,7 +1156,7 @@ TEST_F(TouchTimeTest, TheSecondHalfOfADoubleTapNeverAnswersTheQuestionItBrings) 
         begin("flow", named(c.saved));
         Ms t = holdClock();
         for (const auto& step : c.path) {
-            t += 1000;
+            t += 3000;
             if (step == "story") {
                 tapAt(360, 1150, t);
             } else {
@@ -1072,7 +1165,7 @@ TEST_F(TouchTimeTest, TheSecondHalfOfADoubleTapNeverAnswersTheQuestionItBrings) 
             }
         }
         const Rect r = rectOf(c.doubleTapped);
-        t += 1000;
+        t += 3000;
         doubleTap(midX(r), midY(r), t);
         // The question stands, unanswered; nothing has started or moved.
         ASSERT_TRUE(showing(ScreenKind::Confirm));
@@ -1104,24 +1197,155 @@ TEST_F(TouchTimeTest, TheSettleTimeRunsFromTheFrameOnScreen) {
     EXPECT_EQ(session().screen()->title, "予告編");
 }
 
-TEST_F(TouchTimeTest, SteadyReadingTapsNeverAnswerADecisionOfStoryOrder) {
-    // Taps 0.3 s apart in the middle of the stage, where the question's buttons stand.
-    begin("flow", named(), EpisodeId{"kalvorn", "main", 6, 28});
-    settleEffects();
-    Ms t = holdClock();
-    bool asked = false;
-    for (int i = 0; i < 12; ++i, t += 300) {
-        tapAt(360, 650, t);
-        asked = asked || showing(ScreenKind::Decision);
-    }
-    ASSERT_TRUE(asked);
-    ASSERT_TRUE(showing(ScreenKind::Decision));
-    EXPECT_EQ(session().save().decisions.count("final:kalvorn"), 0u);
-    EXPECT_EQ(engine().flowState(), FlowState::AwaitingDecision);
+// Where the answers in view stand: the first option or the first button of the screen
+// that asks; none while the story reads on.
+struct AnswerSpot {
+    bool shown = false;
+    double x = 360, y = 650;  // a tap on the stage's middle while nothing is asked
+};
 
-    // Once the taps pause, the reader's answer counts.
+class AnswerPaceTest : public TouchTimeTest {
+protected:
+    AnswerSpot answers() {
+        AnswerSpot spot;
+        if (const Screen* s = session().screen()) {
+            if (s->buttons.empty()) return spot;
+            const Rect r = s->buttons.front().rect;
+            return AnswerSpot{true, midX(r), midY(r)};
+        }
+        if (engine().waitKind() == WaitKind::Pick) {
+            const Rect r = optionRect(0, static_cast<int>(engine().snapshot().options.size()));
+            return AnswerSpot{true, midX(r), midY(r)};
+        }
+        return spot;
+    }
+    // A tap where the answers stand (or the story's middle), the time running on the
+    // engine's effects too, and the frame it brings on screen at once.
+    void tapOnAnswers(Ms at, Ms since) {
+        passTime(at - since, at);
+        const AnswerSpot spot = answers();
+        tapAt(spot.x, spot.y, at);
+        session().drawn(at + 16);
+    }
+    // The effects run on and each new frame reaches the screen, as time passes.
+    void passTime(Ms from, Ms to) {
+        for (Ms t = from; t < to;) {
+            const Ms step = std::min<Ms>(50, to - t);
+            t += step;
+            clock_ = t;
+            engine().update(static_cast<double>(step));
+            session().drawn(t);
+        }
+    }
+    // Opens `what` just before its answers: one tap on the story brings them.
+    void openBefore(const std::string& what) {
+        if (what == "a story option") {
+            begin("flow", named(), EpisodeId{"kalvorn", "main", 1, 3});
+        } else if (what == "the finale's version") {
+            begin("flow", named(), EpisodeId{"kalvorn", "main", 4, 28});
+        } else if (what == "the final chapter") {
+            begin("flow", named(), EpisodeId{"kalvorn", "main", 6, 28});
+        } else if (what == "a side story's ending") {
+            begin("flow", named(), EpisodeId{"kalvorn", "side3005", 1, 9});
+        } else if (what == "the route pick") {
+            begin("flow", named(LabelAddress{EpisodeId{"prologue", "main", 1, 1}, 19, 1}));
+            tapButton("つづきから読む");
+        } else if (what == "a series' end") {
+            begin("flow", named(), EpisodeId{"kalvorn", "side3002", 1, 1});
+        }
+        settleEffects();
+    }
+    // What the reader has answered so far: the options gone, a screen gone or another one up.
+    std::string answered() {
+        if (const Screen* s = session().screen()) return s->title;
+        return engine().waitKind() == WaitKind::Pick ? "options" : "story at " + engine().position().toString();
+    }
+};
+
+const char* const kAnswers[] = {"a story option", "the finale's version", "the final chapter",
+                                "a side story's ending", "the route pick", "a series' end"};
+
+TEST_F(AnswerPaceTest, SteadyTapsFromAThirdOfASecondToASecondApartNeverAnswer) {
+    for (const char* what : kAnswers) {
+        for (Ms pace : {300, 450, 600, 650, 800, 900}) {
+            SCOPED_TRACE(std::string(what) + ", taps " + std::to_string(pace) + " ms apart");
+            openBefore(what);
+            Ms t = holdClock();
+            tapOnAnswers(t, 0);  // ends the last text
+            for (int i = 0; i < 3 && !answers().shown; ++i) tapOnAnswers(t += pace, pace);
+            ASSERT_TRUE(answers().shown);
+            const std::string asked = answered();
+            // Eight seconds of taps where the answers stand.
+            for (Ms since = pace; since <= 8000; since += pace) tapOnAnswers(t + since, pace);
+            t += 8000 / pace * pace;
+            ASSERT_EQ(answered(), asked);
+            ASSERT_TRUE(answers().shown);
+            EXPECT_TRUE(session().screen() ? session().screen()->message == kAnswersWait : session().optionsWait())
+                << "the answers do not say that they wait for a touch of their own";
+            EXPECT_EQ(session().save().decisions.size(), 0u);
+
+            // The same keys at that pace answer nothing either.
+            for (int i = 1; i <= 4; ++i) session().press(Key::Confirm, t + static_cast<Ms>(i) * pace);
+            t += 4 * pace;
+            ASSERT_EQ(answered(), asked);
+
+            // A pause of a second and a quarter, and the next touch answers at once.
+            tapOnAnswers(t + 1250, 1250);
+            EXPECT_NE(answered(), asked);
+        }
+    }
+}
+
+TEST_F(AnswerPaceTest, TheMenuButtonOverTheAnswersIsNoAnswer) {
+    for (const char* what : {"a story option", "the final chapter", "the route pick"}) {
+        SCOPED_TRACE(what);
+        openBefore(what);
+        Ms t = holdClock();
+        tapOnAnswers(t, 0);
+        for (int i = 0; i < 3 && !answers().shown; ++i) tapOnAnswers(t += 300, 300);
+        tapOnAnswers(t += 300, 300);
+        ASSERT_TRUE(answers().shown);
+        // Right after a held tap, the corner button opens the menu all the same.
+        const Rect menu = menuButtonRect(session().screen());
+        tapAt(midX(menu), midY(menu), t + 300);
+        EXPECT_TRUE(showing(ScreenKind::Menu));
+    }
+}
+
+TEST_F(AnswerPaceTest, AReaderTappingEveryThreeSecondsAnswersWithTheFirstTouch) {
+    for (const char* what : kAnswers) {
+        SCOPED_TRACE(what);
+        openBefore(what);
+        const Ms t = holdClock();
+        tapOnAnswers(t, 0);
+        // Where a fade-out ends the episode, the question comes with the end of it.
+        passTime(t, t + 1000);
+        ASSERT_TRUE(answers().shown);
+        const std::string asked = answered();
+        EXPECT_FALSE(session().optionsWait());
+        if (session().screen()) {
+            EXPECT_EQ(session().screen()->message, "");
+        }
+        tapOnAnswers(t + 3000, 3000);
+        EXPECT_NE(answered(), asked);
+    }
+}
+
+TEST_F(AnswerPaceTest, AnswersThatComeWithoutATouchStandASettleTimeOnce) {
+    // The final chapter's question comes at the end of the chapter's fade-out, with no
+    // touch of its own; a touch right on its frame is on its way, the next one answers.
+    openBefore("the final chapter");
+    Ms t = holdClock();
+    tapAt(360, 1150, t);  // the last text; the fade-out runs
+    ASSERT_EQ(session().screen(), nullptr);
+    t += 3000;
+    engine().update(3000);
+    ASSERT_TRUE(showing(ScreenKind::Decision));
+    session().drawn(t);
     const Rect r = rectOf(finalChapterCaption(7));
-    tapAt(midX(r), midY(r), t - 300 + kPauseMs);
+    tapAt(midX(r), midY(r), t + kSettleMs - 50);
+    ASSERT_TRUE(showing(ScreenKind::Decision));
+    tapAt(midX(r), midY(r), t + kSettleMs - 50 + kAnswerPauseMs);
     EXPECT_EQ(session().save().decisions.at("final:kalvorn"), "7");
 }
 
@@ -1129,7 +1353,7 @@ TEST_F(TouchTimeTest, TheTouchThatPicksAnOptionIsNoTapOnTheTextItBrings) {
     begin("flow", named(), EpisodeId{"kalvorn", "main", 1, 3});
     settleEffects();
     const Ms t = holdClock();
-    tapAt(360, 1150, t - 1000);  // the text before the choice
+    tapAt(360, 1150, t - 3000);  // the text before the choice
     ASSERT_EQ(engine().waitKind(), WaitKind::Pick);
     const Rect second = optionRect(1, 3);
     doubleTap(midX(second), midY(second), t, 80);
@@ -1141,23 +1365,26 @@ TEST_F(TouchTimeTest, TheTouchThatPicksAnOptionIsNoTapOnTheTextItBrings) {
     EXPECT_EQ(engine().position().episode, (EpisodeId{"kalvorn", "main", 1, 4}));
 }
 
-TEST(TouchGateTest, HoldsByTheTimeAScreenCameAndTheTapsBeforeIt) {
+TEST(TouchGateTest, HoldsByTheTimeAScreenCameAndTheReadersPace) {
     struct Case {
         const char* what;
-        bool underTaps;
-        std::vector<Ms> touches;      // after shown at 1000
+        bool answers;
+        std::vector<Ms> touches;  // after shown at 1000, the reader's last touch at 1000
         std::vector<bool> admitted;
     };
     const Case cases[] = {
-        {"a settle time after it came", false, {1000, 1299, 1300}, {false, false, true}},
-        {"a list does not wait for taps to pause", false, {1100, 1300}, {false, true}},
-        {"under the story's taps: a pause first", true, {1300, 1599, 1700, 2199, 2800}, {false, false, false, false, true}},
+        {"a list: a settle time after it came", false, {1100, 1299, 1300, 1400}, {false, false, true, true}},
+        {"answers: a pause since the last touch", true, {1300, 1600, 2700, 3900}, {false, false, false, true}},
+        {"answers: the first touch after a pause", true, {2200}, {true}},
+        {"answers: a pause, but only from the last touch", true, {2100, 2300}, {false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TouchGate gate;
-        gate.shown(1000, c.underTaps);
+        ASSERT_TRUE(gate.admits(1000));  // the touch that brought it
+        gate.shown(1000, c.answers);
         for (std::size_t i = 0; i < c.touches.size(); ++i) EXPECT_EQ(gate.admits(c.touches[i]), c.admitted[i]) << i;
+        EXPECT_EQ(gate.heldBack(), c.answers && !c.admitted.front()) << "the sign that a touch was held back";
     }
 }
 

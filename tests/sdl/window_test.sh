@@ -7,48 +7,12 @@
 set -euo pipefail
 player=$1
 fixture=$2
-for tool in Xvfb xdotool import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "window test skipped: $tool is missing (tools/setup.sh installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-player_pid=
-cleanup() {
-  [ -n "$player_pid" ] && kill "$player_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number to the descriptor.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-exec 3>&-
-display=$(head -n1 "$work/display")
-[ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$display"
-# The save goes to a folder of the test's own; no sound device is needed.
-export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/xvfb_screen.sh" "window test"
 
 "$player" --scripts "$fixture" --assets "$work/no-assets" --episode kalvorn/main/1/1 \
   --surname 鈴木 --given-name 花子 --verbose >"$work/reader.log" 2>&1 &
 player_pid=$!
-
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --class storyplayer 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
-  echo "the reader's window did not appear"; cat "$work/reader.log"; exit 1
-fi
+await_window "$work/reader.log"
 sleep 1
 
 entered() { grep -c "label kalvorn/main/1/1/1/" "$work/reader.log" || true; }
@@ -106,13 +70,7 @@ player_pid=
 # it looked.
 "$player" --scripts "$work/no-scripts" >"$work/missing.log" 2>&1 &
 player_pid=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --class storyplayer 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window without a script folder"; cat "$work/missing.log"; exit 1; }
+await_window "$work/missing.log"
 sleep 0.5
 import -window "$window" "$work/missing.png"
 colours=$(convert "$work/missing.png" -format '%k' info:)

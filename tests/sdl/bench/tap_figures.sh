@@ -47,10 +47,15 @@ scale=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = h / 1280; if (w / 720 < s)
 x=$(awk -v w="$WIDTH" -v s="$scale" 'BEGIN { printf "%d", w / 2 }')
 y=$(awk -v h="$HEIGHT" -v s="$scale" 'BEGIN { printf "%d", h / 2 - (640 - 450) * s }')
 peak=0
+frames() { grep -c "frame on screen" "$work/reader.log" || true; }
 for i in $(seq "$taps"); do
   kill -0 "$reader" 2>/dev/null || break
+  before=$(frames)
   xdotool mousemove --window "$window" "$x" "$y" click 1
   sleep "$pause"
+  # Options take a touch only after a pause in the reader's touches: where a click
+  # brought nothing new, the next one comes after such a pause.
+  [ "$(frames)" = "$before" ] && sleep 1.3
   now=$(awk '/VmRSS/ {print $2}' "/proc/$reader/status")
   (( now > peak )) && peak=$now
 done
