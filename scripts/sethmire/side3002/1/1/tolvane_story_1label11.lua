@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f6_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('おーい、朝だぞ！\u3000起きないなら、布団ごと\n抱えて下まで運んでくからな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……できるものなら……どうぞ……。');","KWA();","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('おーい、朝だぞ！\u3000起きねえなら、布団ごと\n抱えて下まで運んでくからな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……できるものなら……どうぞ……。');","KWA();","EEN('label12');"] ]]
 function story_3300200010002()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('よし、それじゃ俺は、重りをつけてやるか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('重り、ですか？');","KWA();","NAM('セスマイア');","MES('$FIRSTNAMEちゃん、ちょっとこっちに来な。');","KWA();","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('よし、それじゃ俺は、重りをつけてやるか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え、重りって……？');","KWA();","NAM('セスマイア');","MES('$FIRSTNAMEちゃん、ちょっとこっちに来な。');","KWA();","EEN('label12');"] ]]
 function story_3300300010002()
 	setupResource(a)
 	startScript(b)

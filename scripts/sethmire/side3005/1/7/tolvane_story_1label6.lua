@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f5_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('……やっちまった。せっかくうまくいってた\nのに。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('大丈夫です、まだ半分は残ってますから。');","KWA();","NAM('$OWNER');","NAR('セスマイアさんは、こぼれたチョコのかけら\nを指でつまんだ。');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('……やっちまった。せっかくうまくいってた\nのに。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('大丈夫です、まだ半分は残ってますから。');","KWA();","NAM('$OWNER');","NAR('セスマイアさんは、こぼれたチョコを指でひ\nとすくいした。');","KWA();","EEN('label7');"] ]]
 function story_3300500010007()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_02c_up.png","chara/qk_02_f6_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('私に……ですか？');","KWA();","NAM('セスマイア');","MES('おう。だから、それは君が飲め。な？');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('そこまで言ってもらえるなら……。');","KWA();","NAM('セスマイア');","MES('おう。だから、それは君が飲め。な？');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_3300700010008()
 	setupResource(a)
 	startScript(b)

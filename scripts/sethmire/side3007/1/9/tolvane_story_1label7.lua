@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_02c_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('なあなあ、$FIRSTNAMEちゃーん。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい、なんですか？');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('なあなあ、$FIRSTNAMEちゃーん。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい、どうしました？');","KWA();","EEN('label8');"] ]]
 function story_3300700010009()
 	setupResource(a)
 	startScript(b)
