@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('あれ、$FIRSTNAME？\u3000こんな夜更けに、どうし\nたの？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('オルラヴィンさん！\u3000し、しーっ……。');","KWA();","NAM('$OWNER');","NAR('水を飲みに来たらしいオルラヴィンさんは、\n流しに並んだ板チョコを見て目を丸くした。');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('あれ、$FIRSTNAME？\u3000こんな夜更けに、どうし\nたの？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('オルラヴィンさん！\u3000し、しーっ……。');","KWA();","NAM('$OWNER');","NAR('水を飲みに来たらしいオルラヴィンさんは、\nまな板の上のチョコを見て目を丸くした。');","KWA();","EEN('label3');"] ]]
 function story_3300500010005()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t4.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('半刻ほど前です。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('半刻って……一時間も！？');","KWA();","NAM('タムリゼル');","MES('ぐっすりお休みでしたので。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('あなたが眠られて、すぐに。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('じゃあ、それからずっと……！？');","KWA();","NAM('タムリゼル');","MES('ぐっすりお休みでしたので。');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_3300600010009()
 	setupResource(a)
 	startScript(b)

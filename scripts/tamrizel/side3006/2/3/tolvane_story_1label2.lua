@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t4.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('うん。$FIRSTNAMEが先月くれたチョコの、お返\nしだよ。');","KWA();","NAM('$OWNER');","NAR('オルラヴィンさんが、得意げに胸を張った。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます！');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('うん。$FIRSTNAMEに喜んでほしくて、みんなで\n張り切ったんだ。');","KWA();","NAM('$OWNER');","NAR('オルラヴィンさんが、得意げに胸を張った。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます！');","KWA();","EEN('label3');"] ]]
 function story_3300600020003()
 	setupResource(a)
 	startScript(b)

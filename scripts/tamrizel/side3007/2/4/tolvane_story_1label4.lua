@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_04c_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('また、作っていただけますか。今度は、ふた\nりで食べる分を。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え……ふたりで、ですか？');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('また、作っていただけますか。今度は、二人\nで食べる分を。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え……二人で、ですか？');","KWA();","EEN('label5');"] ]]
 function story_3300700020004()
 	setupResource(a)
 	startScript(b)
