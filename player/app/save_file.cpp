@@ -11,7 +11,6 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
-#include "app/name_rules.h"
 #include "core/file_read.h"
 #include "core/story_order.h"
 
@@ -113,15 +112,6 @@ Result<SaveData> decodeSave(const std::string& text) {
         return bad("lacks the names or the route");
     }
     if (!data.route.empty() && routeCharacterNumber(data.route) == 0) return bad("names an unknown route");
-    // The names as name entry would take them (empty: not asked yet): a name that
-    // breaks a line or outgrows its room would reach every plate and text.
-    auto refused = [](const std::string& name, NameField field) {
-        return !name.empty() && !checkName(name, field).empty();
-    };
-    if (refused(data.surname, NameField::Surname) || refused(data.givenName, NameField::GivenName)) {
-        return bad("holds a name that name entry would refuse");
-    }
-
     auto position = in.find("position");
     if (position == in.end()) return bad("lacks the position");
     if (position->is_string()) {

@@ -17,6 +17,8 @@
 namespace story::app {
 
 struct SaveData {
+    // As written in the file: the session holds them to the rules of name entry, which
+    // need the font (name_rules.h), and asks again for one they refuse.
     std::string surname;
     std::string givenName;
     std::string route;                         // the lead picked at the route pick; empty before it

@@ -11,6 +11,8 @@
 #include <functional>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include "core/file_read.h"
 #include "core/story_order.h"
 
@@ -174,11 +176,6 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideByteForByte) {
         {"episode read that the story does not hold",
          "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":null,"
          "\"decisions\":{},\"read\":[\"kalvorn/main/1/1\",\"kalvorn/main/1/99\"]}"},
-        {"a surname of 300 letters", named(std::string(300, 'x'), "b")},
-        {"a surname with a line break", named("a\\nb", "c")},
-        {"a given name with a NUL", named("a", "b\\u0000c")},
-        {"a given name with a right-to-left mark", named("a", "\\u202eb")},
-        {"a given name that is a name variable", named("a", "$FIRSTNAME")},
         {"larger than a save can be", named(std::string(2u << 20, 'x'), "b")},
     };
     for (const auto& [what, text] : cases) {
@@ -198,6 +195,23 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideByteForByte) {
         // The fresh start's first save leaves the kept copy alone.
         ASSERT_TRUE(store.save(sample()).ok());
         EXPECT_EQ(read(loaded.keptAside), text);
+    }
+}
+
+TEST_F(SaveFileTest, ASaveIsNotSetAsideForItsNamesTheSessionJudgesThem) {
+    // Names that name entry would refuse come back as written, with the rest of the
+    // save; the session asks for the names again (reader_session_test).
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {std::string(300, 'x'), "b"}, {"a\\nb", "c"}, {"a", "b\\u0000c"}, {"a", "\\u202eb"}, {"a", "$FIRSTNAME"},
+    };
+    for (const auto& [surname, given] : cases) {
+        SCOPED_TRACE(surname + " " + given);
+        write(dir_ / "save.json", named(surname, given));
+        LoadedSave loaded = SaveStore(dir_ / "save.json").load();
+        EXPECT_TRUE(loaded.found);
+        EXPECT_TRUE(loaded.keptAside.empty());
+        EXPECT_EQ(loaded.data.surname, nlohmann::json::parse("\"" + surname + "\"").get<std::string>());
+        EXPECT_EQ(loaded.data.givenName, nlohmann::json::parse("\"" + given + "\"").get<std::string>());
     }
 }
 
