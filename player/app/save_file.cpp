@@ -158,8 +158,8 @@ void SaveStore::removeLeftovers() const {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const long pid = writerOf(name, prefix);
-        // A folder by such a name is none of a writer's.
-        if (pid < 0 || !writerGone(pid) || it->is_directory(ec)) continue;
+        // A folder by such a name is none of a writer's; a link by it goes, not what it names.
+        if (pid < 0 || !writerGone(pid) || it->symlink_status(ec).type() == fs::file_type::directory) continue;
         std::error_code removed;
         fs::remove(it->path(), removed);
     }
