@@ -290,7 +290,7 @@ constexpr auto kRunBound = std::chrono::milliseconds(1000);
 // The CPU time of a whole run, the player's start and its end included: the script's
 // own bound is 100 ms of it.
 #ifdef STORY_SANITIZED
-constexpr double kRunCpuMs = 1500;
+constexpr double kRunCpuMs = 600;
 #else
 constexpr double kRunCpuMs = 250;
 #endif

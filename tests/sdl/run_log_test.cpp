@@ -29,7 +29,9 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    static void add(int fd, const std::string& line) { ASSERT_EQ(::write(fd, line.data(), line.size()), static_cast<ssize_t>(line.size())); }
+    static void add(int fd, const std::string& line) {
+        ASSERT_EQ(::write(fd, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    }
     fs::path dir_;
 };
 
