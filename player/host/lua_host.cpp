@@ -35,6 +35,10 @@ LuaHost*& hostSlot(lua_State* L) { return *static_cast<LuaHost**>(lua_getextrasp
 
 std::int64_t toNanos(double ms) { return static_cast<std::int64_t>(ms * 1e6); }
 
+std::int64_t nanosSince(std::chrono::steady_clock::time_point then) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - then).count();
+}
+
 std::string msText(double ms) { return std::to_string(static_cast<int>(ms)) + " ms"; }
 
 std::optional<double> toNumber(lua_State* L, int index) {
@@ -206,6 +210,7 @@ bool LuaHost::playerCall(Call&& call) {
     const Nanos nestedBefore = budget_.nestedRuns;
     const Nanos started = threadCpu();
     call();
+    // A run nested in the call has put this run's budget back as it was, plus its own time.
     const Nanos took = threadCpu() - started;
     budget_.notOwn += took;
     budget_.playerWork += took - (budget_.nestedRuns - nestedBefore);
@@ -322,12 +327,13 @@ Status LuaHost::runChunk(const std::string& text, const std::string& chunkName) 
     budget_.active = true;
     budget_.instructionsLeft = limits_.instructionsPerScript;
     budget_.cpuStarted = threadCpu();
-    budget_.checkAt = Clock::now() + std::chrono::nanoseconds(toNanos(limits_.msPerScript));
+    budget_.wallStarted = Clock::now();
+    budget_.checkAt = budget_.wallStarted + std::chrono::nanoseconds(toNanos(limits_.msPerScript));
     auto restore = [&] {
-        const Nanos took = threadCpu() - budget_.cpuStarted;
+        const Budget mine = budget_;
         budget_ = outer;
         // The time this run took is not the outer run's own, nor the player's work on its calls.
-        budget_.nestedRuns += took;
+        if (outer.active) budget_.nestedRuns += threadCpu() - mine.cpuStarted;
         if (!outer.active) lua_sethook(L_, nullptr, 0, 0);
     };
 
@@ -346,7 +352,9 @@ Status LuaHost::runChunk(const std::string& text, const std::string& chunkName) 
     lua_sethook(L_, &LuaHost::budgetHook, LUA_MASKCOUNT, kHookEvery);
     status = lua_pcall(L_, 1, 0, 0);
     // The steps since the last check count too: a run that overran is no success.
-    const bool late = ownCpu() > toNanos(limits_.msPerScript);
+    // A run that took no longer than its bound on the wall clock cannot have overrun it.
+    const Nanos bound = toNanos(limits_.msPerScript);
+    const bool late = nanosSince(budget_.wallStarted) > bound && ownCpu() > bound;
     restore();
     std::string why = status != LUA_OK ? message(status) : late ? timeLimit : std::string();
     lua_settop(L_, top);

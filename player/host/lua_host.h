@@ -88,13 +88,15 @@ private:
     struct Budget {
         bool active = false;
         long instructionsLeft = 0;
+        Clock::time_point wallStarted{};
         Nanos cpuStarted = 0;
         Nanos notOwn = 0;      // spent inside the player's calls, nested runs included
         Nanos playerWork = 0;  // of that, the player's own work
         Nanos nestedRuns = 0;  // spent by label runs nested in this one
         // Before this moment of the wall clock the script cannot have spent its time,
         // as the thread's CPU time never runs ahead of the wall clock: the cheap clock
-        // is read every few instructions, the thread's CPU time only past this.
+        // is read every few instructions, the thread's CPU time (a system call) only
+        // past this.
         Clock::time_point checkAt{};
     };
     // Hands the chunk's text to the parser in small pieces, checking the clock
