@@ -145,6 +145,21 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
         data_.returnTo.reset();
     }
     lastSaved_ = bookmark();
+    // A saved name is held to every rule of name entry, the font's among them: one it
+    // would refuse is asked for again, as name entry would, and the rest of the save stays.
+    auto holdToRules = [this](std::string& name, NameField field) {
+        if (name.empty()) return;  // not asked yet
+        const std::string problem = checkName(name, field, hooks_.hasGlyph);
+        if (problem.empty()) {
+            name = trimName(name);  // as name entry takes it
+            return;
+        }
+        log(std::string("the saved ") + (field == NameField::Surname ? "surname" : "given name") +
+            " is one name entry refuses (" + problem + "): the names are asked for again");
+        name.clear();
+    };
+    holdToRules(data_.surname, NameField::Surname);
+    holdToRules(data_.givenName, NameField::GivenName);
     // Names given on the command line win over the saved ones.
     if (!engine_.surname().empty() && !engine_.givenName().empty()) {
         data_.surname = engine_.surname();

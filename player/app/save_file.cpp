@@ -1,14 +1,16 @@
 #include "app/save_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
-#include "app/name_rules.h"
 #include "core/file_read.h"
 #include "core/story_order.h"
 
@@ -55,6 +57,27 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
     return candidate;
 }
 
+// The new files of writers: "save.json.new-<pid>-<n>"; "save.json.new" alone is what
+// earlier versions wrote.
+std::string newFilePrefix(const std::filesystem::path& file) { return file.filename().string() + ".new"; }
+
+// The writer of a new file by its name: 0 for the old fixed name, -1 for a name that
+// is none of a writer's.
+long writerOf(const std::string& name, const std::string& prefix) {
+    if (name == prefix) return 0;
+    if (name.rfind(prefix + "-", 0) != 0) return -1;
+    const char* digits = name.c_str() + prefix.size() + 1;
+    if (*digits < '0' || *digits > '9') return -1;
+    char* end = nullptr;
+    errno = 0;
+    const long pid = std::strtol(digits, &end, 10);
+    if (errno != 0 || *end != '-' || pid <= 0) return -1;
+    return pid;
+}
+
+// Whether the process that wrote a new file is gone: its file is then left over.
+bool writerGone(long pid) { return pid == 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH); }
+
 }  // namespace
 
 std::string encodeSave(const SaveData& data) {
@@ -89,15 +112,6 @@ Result<SaveData> decodeSave(const std::string& text) {
         return bad("lacks the names or the route");
     }
     if (!data.route.empty() && routeCharacterNumber(data.route) == 0) return bad("names an unknown route");
-    // The names as name entry would take them (empty: not asked yet): a name that
-    // breaks a line or outgrows its room would reach every plate and text.
-    auto refused = [](const std::string& name, NameField field) {
-        return !name.empty() && !checkName(name, field).empty();
-    };
-    if (refused(data.surname, NameField::Surname) || refused(data.givenName, NameField::GivenName)) {
-        return bad("holds a name that name entry would refuse");
-    }
-
     auto position = in.find("position");
     if (position == in.end()) return bad("lacks the position");
     if (position->is_string()) {
@@ -136,7 +150,24 @@ Result<SaveData> decodeSave(const std::string& text) {
     return data;
 }
 
+void SaveStore::removeLeftovers() const {
+    namespace fs = std::filesystem;
+    const fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
+    const std::string prefix = newFilePrefix(file_);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const long pid = writerOf(name, prefix);
+        // A folder by such a name is none of a writer's; a link by it goes, not what it names.
+        if (pid < 0 || !writerGone(pid) || it->symlink_status(ec).type() == fs::file_type::directory) continue;
+        std::error_code removed;
+        fs::remove(it->path(), removed);
+    }
+}
+
 LoadedSave SaveStore::load() const {
+    // What writers killed mid-write left: never read, and of no use now.
+    removeLeftovers();
     LoadedSave loaded;
     std::error_code ec;
     const FileText text = readFileAt(file_.string(), fileBound::kSave);
@@ -166,16 +197,23 @@ LoadedSave SaveStore::load() const {
 Status SaveStore::save(const SaveData& data) const {
     std::error_code ec;
     if (!file_.parent_path().empty()) std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path temp = file_;
-    temp += ".new";
     const std::string text = encodeSave(data);
 
-    // The new file's name is the save's own: a file, FIFO or link standing there (left by
-    // a crash, or put there) goes first, and the file is made afresh. A folder stays, and
-    // the save fails.
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(temp, ec))) std::filesystem::remove(temp, ec);
-    int fd = openForWriting(temp.string(), 0600);
-    if (fd < 0) return Error{"cannot write " + temp.string() + ": " + std::strerror(errno)};
+    // The new file has a name of this writer's own and is made afresh: another reader
+    // open on the same folder never writes into it nor renames it half written, and
+    // nothing standing by that name (a file, FIFO or link) is written through.
+    static std::atomic<unsigned> serial{0};
+    const std::string base = file_.string() + ".new-" + std::to_string(::getpid()) + "-";
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = base + std::to_string(serial++);
+        fd = openForWriting(temp, 0600, WriteMode::Fresh);
+        if (fd >= 0 || (errno != EEXIST && errno != EMLINK)) break;
+        // Linked elsewhere as it was made: not written, its name given up.
+        if (errno == EMLINK) ::unlink(temp.c_str());
+    }
+    if (fd < 0) return Error{"cannot write " + temp + ": " + std::strerror(errno)};
     bool written = writeAndSync(fd, text);
     int saved = errno;
     if (::close(fd) != 0 && written) {
@@ -183,12 +221,12 @@ Status SaveStore::save(const SaveData& data) const {
         saved = errno;
     }
     if (!written) {
-        std::filesystem::remove(temp, ec);
-        return Error{"cannot write " + temp.string() + ": " + std::strerror(saved)};
+        ::unlink(temp.c_str());
+        return Error{"cannot write " + temp + ": " + std::strerror(saved)};
     }
     if (::rename(temp.c_str(), file_.c_str()) != 0) {
         saved = errno;
-        std::filesystem::remove(temp, ec);
+        ::unlink(temp.c_str());
         return Error{"cannot replace " + file_.string() + ": " + std::strerror(saved)};
     }
     // The rename itself must reach the disk too.

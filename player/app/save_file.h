@@ -1,8 +1,10 @@
 #pragma once
 // The reader's save: names, route, position, decisions and the episodes read, as one
 // JSON file. Written atomically (a new file, flushed, then renamed over the old one),
-// so a crash leaves either the old save or the new one. A save that cannot be read is
-// renamed aside and never overwritten.
+// so a crash leaves either the old save or the new one. Each writer's new file has a
+// name of its own ("save.json.new-<pid>-<n>"), so two readers open on one data folder
+// never spoil each other's save: the last one written wins whole. A save that cannot
+// be read is renamed aside and never overwritten.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -15,6 +17,8 @@
 namespace story::app {
 
 struct SaveData {
+    // As written in the file: the session holds them to the rules of name entry, which
+    // need the font (name_rules.h), and asks again for one they refuse.
     std::string surname;
     std::string givenName;
     std::string route;                         // the lead picked at the route pick; empty before it
@@ -45,12 +49,16 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     // Reads the save. An unreadable one is renamed to a free name beside it and the
-    // reader starts fresh.
+    // reader starts fresh. New files left by writers that are gone are removed.
     LoadedSave load() const;
-    // Replaces the save with `data`; on failure the old save stays as it was.
+    // Replaces the save with `data`: success, or an error naming the file and why (the
+    // new file could not be made or written, or the rename failed); on failure the old
+    // save stays as it was and no new file of this writer's is left.
     Status save(const SaveData& data) const;
 
 private:
+    void removeLeftovers() const;
+
     std::filesystem::path file_;
 };
 

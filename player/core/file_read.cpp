@@ -69,10 +69,12 @@ bool leadsOutside(const std::string& folder, const std::string& relative) {
     return !realPath(folder.empty() ? "." : folder, root) || !inside(real, root);
 }
 
-int openForWriting(const std::string& path, unsigned mode) {
+int openForWriting(const std::string& path, unsigned mode, WriteMode how) {
     // Non-blocking: opening a FIFO to write waits for a reader otherwise.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
-                          static_cast<mode_t>(mode));
+    int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    if (how == WriteMode::Append) flags |= O_APPEND;
+    if (how == WriteMode::Fresh) flags |= O_EXCL;
+    const int fd = ::open(path.c_str(), flags, static_cast<mode_t>(mode));
     if (fd < 0) return -1;
     auto fail = [fd](int error) {
         ::close(fd);
@@ -82,8 +84,11 @@ int openForWriting(const std::string& path, unsigned mode) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) return fail(errno);
     if (!S_ISREG(info.st_mode)) return fail(EINVAL);
-    // Truncated only once it is known to be a plain file.
-    if (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) return fail(errno);
+    // A hard link is a regular file too: writing it would change a file by another name.
+    if (info.st_nlink != 1) return fail(EMLINK);
+    // Cut only once it is known to be a plain file of its own.
+    if (how == WriteMode::Replace && ::ftruncate(fd, 0) != 0) return fail(errno);
+    if (::fcntl(fd, F_SETFL, how == WriteMode::Append ? O_APPEND : 0) != 0) return fail(errno);
     return fd;
 }
 

@@ -53,10 +53,17 @@ bool entryExists(const std::string& folder, const std::string& relative);
 // broken link leads nowhere and so not outside.
 bool leadsOutside(const std::string& folder, const std::string& relative);
 
-// Opens `path` to write it from its start (created with `mode` when missing): a regular
-// file only. A FIFO, a device, a folder or a link by that name is not opened and not
-// waited on: -1, with errno set (ENXIO, ELOOP, EISDIR or EINVAL).
-int openForWriting(const std::string& path, unsigned mode);
+enum class WriteMode {
+    Replace,  // from its start: what the file held is cut once it is known to be safe
+    Append,   // after what it holds, nothing cut
+    Fresh,    // a new file only: anything by that name stays as it is (EEXIST)
+};
+
+// Opens `path` to write it (created with `mode` when missing): a regular file that has
+// no other name. A FIFO, a device, a folder, a symbolic link or a file with another
+// hard link by that name is not opened, not waited on, not cut and not written
+// through: -1, with errno set (ENXIO, ELOOP, EISDIR, EINVAL or EMLINK).
+int openForWriting(const std::string& path, unsigned mode, WriteMode how = WriteMode::Replace);
 
 // "64 KiB", "1 MiB", "1500 bytes".
 std::string sizeText(std::size_t bytes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 extern "C" {
@@ -17,9 +18,11 @@ namespace story {
 namespace {
 
 // The budget is checked every this many instructions. One instruction can cost a
-// pass over a string of up to HostLimits::valueBytes or a walk through a table's
+// pass over a string of up to HostLimits::stringBytes or a walk through a table's
 // keyed part, so the step stays small to keep the time limit tight.
 constexpr int kHookEvery = 20;
+// A block refused while the script is this many calls deep is taken for its stack.
+constexpr int kDeepCalls = 100;
 // The parser gets the text in pieces of this size; the clock is read between them.
 // A piece of the worst text (a long chain of `or`, which the code generator handles
 // in quadratic time) costs a few milliseconds.
@@ -29,6 +32,14 @@ constexpr std::size_t kMessageBytes = 400;
 const char* const kPlayerNames[] = {"setupResource", "startScript"};
 
 LuaHost*& hostSlot(lua_State* L) { return *static_cast<LuaHost**>(lua_getextraspace(L)); }
+
+std::int64_t toNanos(double ms) { return static_cast<std::int64_t>(ms * 1e6); }
+
+std::int64_t nanosSince(std::chrono::steady_clock::time_point then) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - then).count();
+}
+
+std::string msText(double ms) { return std::to_string(static_cast<int>(ms)) + " ms"; }
 
 std::optional<double> toNumber(lua_State* L, int index) {
     int isNumber = 0;
@@ -46,15 +57,21 @@ struct LuaGlobals {
         std::size_t n = 0;
         const char* text = lua_type(L, 1) == LUA_TSTRING ? lua_tolstring(L, 1, &n) : nullptr;
         if (!text) return luaL_error(L, "setupResource takes the descriptor as one string");
-        hostSlot(L)->calls_.setupResource(std::string(text, n));
+        LuaHost* host = hostSlot(L);
+        if (!host->playerCall([&] { host->calls_.setupResource(std::string(text, n)); })) return playerOverran(L);
         return 0;
     }
     static int startScript(lua_State* L) {
         std::size_t n = 0;
         const char* text = lua_type(L, 1) == LUA_TSTRING ? lua_tolstring(L, 1, &n) : nullptr;
         if (!text) return luaL_error(L, "startScript takes the command list as one string");
-        hostSlot(L)->calls_.startScript(std::string(text, n));
+        LuaHost* host = hostSlot(L);
+        if (!host->playerCall([&] { host->calls_.startScript(std::string(text, n)); })) return playerOverran(L);
         return 0;
+    }
+    static int playerOverran(lua_State* L) {
+        return luaL_error(L, "the player's work on the script's calls ran past its time limit (%d ms)",
+                          static_cast<int>(hostSlot(L)->limits_.msPlayerPerScript));
     }
     static int forceTouchBegan(lua_State* L) {
         // Lua's own conversion: numbers pass, numeric texts convert, anything else
@@ -121,6 +138,7 @@ void* LuaHost::allocate(void* ud, void* ptr, std::size_t oldSize, std::size_t ne
     // A block made afresh comes with its kind in oldSize; 0 (no kind) is a vector, the
     // new keyed part of a growing table among them. Strings come as strings.
     const bool freshVector = ptr == nullptr && oldSize == 0;
+    const bool freshString = ptr == nullptr && oldSize == LUA_TSTRING;
     if (ptr == nullptr) oldSize = 0;
     if (newSize == 0) {
         std::free(ptr);
@@ -134,8 +152,18 @@ void* LuaHost::allocate(void* ud, void* ptr, std::size_t oldSize, std::size_t ne
             host->refusedLargeValue_ = true;
             return nullptr;
         }
+        if (freshString && newSize > host->limits_.stringBytes) {
+            host->refusedLargeString_ = true;
+            return nullptr;
+        }
         if (freshVector && newSize > host->limits_.tableBytes) {
-            host->refusedLargeTable_ = true;
+            // Lua makes each larger stack afresh too: deep calls outgrow it.
+            lua_Debug ar;
+            if (host->L_ && lua_getstack(host->L_, kDeepCalls, &ar)) {
+                host->refusedDeepStack_ = true;
+            } else {
+                host->refusedLargeTable_ = true;
+            }
             return nullptr;
         }
         if (host->used_ + (newSize - oldSize) > host->limits_.memoryBytes) return nullptr;
@@ -149,15 +177,44 @@ const char* LuaHost::readChunk(lua_State*, void* data, std::size_t* size) {
     auto& r = *static_cast<ChunkReader*>(data);
     *size = 0;
     if (r.at >= r.text->size()) return nullptr;
-    if (Clock::now() > r.host->budget_.deadline) {
+    if (r.host->outOfTime()) {
         // The parser takes this as the end of the text; the load then counts as failed.
-        r.outOfTime = true;
+        r.ranOut = true;
         return nullptr;
     }
     const char* piece = r.text->data() + r.at;
     *size = std::min(kLoadPiece, r.text->size() - r.at);
     r.at += *size;
     return piece;
+}
+
+LuaHost::Nanos LuaHost::threadCpu() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<Nanos>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+LuaHost::Nanos LuaHost::ownCpu() const { return threadCpu() - budget_.cpuStarted - budget_.notOwn; }
+
+bool LuaHost::outOfTime() {
+    const Clock::time_point now = Clock::now();
+    if (now < budget_.checkAt) return false;
+    const Nanos left = toNanos(limits_.msPerScript) - ownCpu();
+    if (left <= 0) return true;
+    budget_.checkAt = now + std::chrono::nanoseconds(left);
+    return false;
+}
+
+template <class Call>
+bool LuaHost::playerCall(Call&& call) {
+    const Nanos nestedBefore = budget_.nestedRuns;
+    const Nanos started = threadCpu();
+    call();
+    // A run nested in the call has put this run's budget back as it was, plus its own time.
+    const Nanos took = threadCpu() - started;
+    budget_.notOwn += took;
+    budget_.playerWork += took - (budget_.nestedRuns - nestedBefore);
+    return budget_.playerWork <= toNanos(limits_.msPlayerPerScript);
 }
 
 void LuaHost::budgetHook(lua_State* L, lua_Debug*) {
@@ -167,7 +224,7 @@ void LuaHost::budgetHook(lua_State* L, lua_Debug*) {
     b.instructionsLeft -= kHookEvery;
     if (b.instructionsLeft <= 0) {
         luaL_error(L, "the script ran past its instruction limit (%d)", host->limits_.instructionsPerScript);
-    } else if (Clock::now() > b.deadline) {
+    } else if (host->outOfTime()) {
         luaL_error(L, "the script ran past its time limit (%d ms)", static_cast<int>(host->limits_.msPerScript));
     }
 }
@@ -235,11 +292,20 @@ Status LuaHost::runChunk(const std::string& text, const std::string& chunkName) 
     if (!lua_checkstack(L_, 4)) return Error{"the script host has no room to run a script"};
     refusedLargeValue_ = false;
     refusedLargeTable_ = false;
+    refusedLargeString_ = false;
+    refusedDeepStack_ = false;
     std::string name = "=" + chunkName;
-    const std::string timeLimit = "the script ran past its time limit (" +
-                                  std::to_string(static_cast<int>(limits_.msPerScript)) + " ms)";
+    const std::string timeLimit = "the script ran past its time limit (" + msText(limits_.msPerScript) + ")";
     auto message = [&](int status) {
         if (status == LUA_ERRMEM) {
+            if (refusedDeepStack_) {
+                return "the script ran past its memory limit (its calls nest so deep that the stack outgrew " +
+                       sizeText(limits_.tableBytes) + ")";
+            }
+            if (refusedLargeString_) {
+                return "the script ran past its memory limit (one string larger than " +
+                       sizeText(limits_.stringBytes) + ")";
+            }
             if (refusedLargeTable_) {
                 return "the script ran past its memory limit (one table larger than " +
                        sizeText(limits_.tableBytes) + ")";
@@ -257,22 +323,25 @@ Status LuaHost::runChunk(const std::string& text, const std::string& chunkName) 
     // forceTouchBegan ends a label and starts the next), so the budget nests. Loading
     // and running share one budget.
     const Budget outer = budget_;
-    const Clock::time_point started = Clock::now();
-    budget_ = Budget{true, limits_.instructionsPerScript,
-                     started + std::chrono::duration_cast<Clock::duration>(
-                                   std::chrono::duration<double, std::milli>(limits_.msPerScript))};
+    budget_ = Budget{};
+    budget_.active = true;
+    budget_.instructionsLeft = limits_.instructionsPerScript;
+    budget_.cpuStarted = threadCpu();
+    budget_.wallStarted = Clock::now();
+    budget_.checkAt = budget_.wallStarted + std::chrono::nanoseconds(toNanos(limits_.msPerScript));
     auto restore = [&] {
+        const Budget mine = budget_;
         budget_ = outer;
-        // The time this run took is not the outer run's own.
-        budget_.deadline += Clock::now() - started;
+        // The time this run took is not the outer run's own, nor the player's work on its calls.
+        if (outer.active) budget_.nestedRuns += threadCpu() - mine.cpuStarted;
         if (!outer.active) lua_sethook(L_, nullptr, 0, 0);
     };
 
     // Text only: a precompiled chunk is refused.
     ChunkReader reader{this, &text};
     int status = lua_load(L_, &LuaHost::readChunk, &reader, name.c_str(), "t");
-    if (reader.outOfTime || status != LUA_OK) {
-        std::string why = reader.outOfTime ? timeLimit + " while loading" : message(status);
+    if (reader.ranOut || status != LUA_OK) {
+        std::string why = reader.ranOut ? timeLimit + " while loading" : message(status);
         lua_settop(L_, top);
         restore();
         return Error{why};
@@ -283,7 +352,9 @@ Status LuaHost::runChunk(const std::string& text, const std::string& chunkName) 
     lua_sethook(L_, &LuaHost::budgetHook, LUA_MASKCOUNT, kHookEvery);
     status = lua_pcall(L_, 1, 0, 0);
     // The steps since the last check count too: a run that overran is no success.
-    const bool late = Clock::now() > budget_.deadline;
+    // A run that took no longer than its bound on the wall clock cannot have overrun it.
+    const Nanos bound = toNanos(limits_.msPerScript);
+    const bool late = nanosSince(budget_.wallStarted) > bound && ownCpu() > bound;
     restore();
     std::string why = status != LUA_OK ? message(status) : late ? timeLimit : std::string();
     lua_settop(L_, top);

@@ -6,9 +6,12 @@
 // forceTouchBegan lives in the host's own globals, out of their reach. Scripts load
 // as text only, under an instruction limit, a time limit that covers loading and
 // running together, a memory limit and limits on the size of one value and of one
-// table's keyed part.
+// table's keyed part. The time limit counts the script's own work in the thread's CPU
+// time: a busy machine, or a process held off the CPU, never fails a good label, and
+// the player's work on the script's calls is counted apart, under a bound of its own.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -36,8 +39,16 @@ public:
 struct HostLimits {
     std::size_t memoryBytes = 16u << 20;     // whole state
     int instructionsPerScript = 1'000'000;
-    double msPerScript = 100;                // wall time of one script's load and run
-    std::size_t valueBytes = 1u << 20;       // one string, array part or stack
+    // CPU time of one script's own load and run (the player's calls left out).
+    double msPerScript = 100;
+    // CPU time of the player's own work on one script's calls (setupResource,
+    // startScript, up to the first wait), label runs started from inside them left out.
+    double msPlayerPerScript = 100;
+    std::size_t valueBytes = 1u << 20;       // one array part or stack
+    // One string. Lua compares strings one NUL-separated piece at a time, so a single
+    // compare of a string of NULs costs about 10 ns a byte: at this size 0.6 ms, a small
+    // part of the time limit. The longest string of a real label is about 1.3 KB.
+    std::size_t stringBytes = 64u << 10;
     // One block made afresh other than a string: the keyed part of a table above all.
     // Keys that all land in one chain make each store walk the chain, and a table
     // that grows moves every key: kept this small, even that costs a millisecond.
@@ -71,11 +82,22 @@ public:
 private:
     friend struct LuaGlobals;
     using Clock = std::chrono::steady_clock;
-    // What the running script may still spend.
+    using Nanos = std::int64_t;
+    // What the running script has spent and may still spend. Times are the thread's
+    // CPU time in nanoseconds.
     struct Budget {
         bool active = false;
         long instructionsLeft = 0;
-        Clock::time_point deadline{};
+        Clock::time_point wallStarted{};
+        Nanos cpuStarted = 0;
+        Nanos notOwn = 0;      // spent inside the player's calls, nested runs included
+        Nanos playerWork = 0;  // of that, the player's own work
+        Nanos nestedRuns = 0;  // spent by label runs nested in this one
+        // Before this moment of the wall clock the script cannot have spent its time,
+        // as the thread's CPU time never runs ahead of the wall clock: the cheap clock
+        // is read every few instructions, the thread's CPU time (a system call) only
+        // past this.
+        Clock::time_point checkAt{};
     };
     // Hands the chunk's text to the parser in small pieces, checking the clock
     // between them: the parser is not bounded by the count hook.
@@ -83,12 +105,20 @@ private:
         LuaHost* host;
         const std::string* text;
         std::size_t at = 0;
-        bool outOfTime = false;
+        bool ranOut = false;
     };
     static const char* readChunk(lua_State* L, void* data, std::size_t* size);
 
     static void* allocate(void* ud, void* ptr, std::size_t oldSize, std::size_t newSize);
     static void budgetHook(lua_State* L, lua_Debug* ar);
+    static Nanos threadCpu();
+    Nanos ownCpu() const;
+    // True once the running script has spent its time.
+    bool outOfTime();
+    // Runs a call of the player's own for the running script, out of the script's
+    // time; false when the player's work for this script has gone past its bound.
+    template <class Call>
+    bool playerCall(Call&& call);
     Status runChunk(const std::string& text, const std::string& chunkName);
 
     std::string folder_;
@@ -97,6 +127,8 @@ private:
     std::size_t used_ = 0;
     bool refusedLargeValue_ = false;
     bool refusedLargeTable_ = false;
+    bool refusedLargeString_ = false;
+    bool refusedDeepStack_ = false;
     Budget budget_;
     lua_State* L_ = nullptr;
     int envMetaRef_ = 0;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "core/file_read.h"
 #include "sdl/font.h"
 #include "sdl/painter.h"
 
@@ -59,9 +61,13 @@ bool encode(std::FILE* out, const std::uint8_t* rgba, int w, int h, std::string&
 }  // namespace
 
 bool writeRgbaPng(const std::string& file, const std::uint8_t* rgba, int w, int h, std::string& error) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
+    // Whatever stands by the frame's name that is no plain file of its own (a link to
+    // another file, a FIFO) is not written through.
+    const int fd = openForWriting(file, 0644);
+    std::FILE* out = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!out) {
         error = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
         return false;
     }
     bool ok = encode(out, rgba, w, h, error);

@@ -21,6 +21,7 @@
 
 #include "app/reader_options.h"
 #include "app/reader_session.h"
+#include "app/run_log.h"
 #include "app/save_file.h"
 #include "core/file_read.h"
 #include "core/next_labels.h"
@@ -78,10 +79,10 @@ void logToBoth(void*, int, SDL_LogPriority, const char* message) {
 std::string openLogFile(const std::string& dataFolder) {
     if (dataFolder.empty()) return {};
     const std::string path = dataFolder + "storyplayer.log";
-    // The last run's record only. A FIFO or a link by that name gets no record.
-    const int fd = openForWriting(path, 0644);
+    // A FIFO or a link by that name gets no record.
+    const int fd = app::openRunLog(path);
     if (fd < 0) return {};
-    gLogFile = ::fdopen(fd, "w");
+    gLogFile = ::fdopen(fd, "a");
     if (!gLogFile) {
         ::close(fd);
         return {};

@@ -95,38 +95,60 @@ TEST_F(FileReadTest, OnlyARegularFileInsideTheFolderWithinItsBoundIsRead) {
     }
 }
 
-TEST_F(FileReadTest, AFileIsWrittenOnlyWhereAPlainFileIsOrNothingIs) {
+TEST_F(FileReadTest, AFileIsWrittenOnlyWhereAPlainFileOfItsOwnIsOrNothingIs) {
     const fs::path in = root_ / "folder";
-    write(in / "old.log", "the last run's record");
     write(root_ / "elsewhere" / "kept.txt", "kept");
-    ASSERT_EQ(::mkfifo((in / "fifo.log").c_str(), 0600), 0);
-    fs::create_symlink(root_ / "elsewhere" / "kept.txt", in / "link.log");
-    fs::create_directories(in / "dir.log");
     struct Case {
         const char* name;
         const char* file;
-        bool opens;
+        WriteMode how;
+        const char* after;  // what the file holds after "new" is written; nullptr: not opened
     } cases[] = {
-        {"a plain file, written afresh", "old.log", true},
-        {"nothing by that name, made", "new.log", true},
-        {"a FIFO, which no one reads", "fifo.log", false},
-        {"a link, not followed", "link.log", false},
-        {"a folder", "dir.log", false},
+        {"a plain file, written afresh", "old.log", WriteMode::Replace, "new"},
+        {"a plain file, added to", "old.log", WriteMode::Append, "old new"},
+        {"a plain file, where only a new one will do", "old.log", WriteMode::Fresh, nullptr},
+        {"nothing by that name, made", "new.log", WriteMode::Replace, "new"},
+        {"nothing by that name, made to add to", "new.log", WriteMode::Append, "new"},
+        {"nothing by that name, made new", "new.log", WriteMode::Fresh, "new"},
+        {"a FIFO, which no one reads", "fifo.log", WriteMode::Replace, nullptr},
+        {"a FIFO, added to", "fifo.log", WriteMode::Append, nullptr},
+        {"a link, not followed", "link.log", WriteMode::Replace, nullptr},
+        {"a link, not added to", "link.log", WriteMode::Append, nullptr},
+        {"a hard link, not cut", "hard.log", WriteMode::Replace, nullptr},
+        {"a hard link, not added to", "hard.log", WriteMode::Append, nullptr},
+        {"a hard link, where only a new one will do", "hard.log", WriteMode::Fresh, nullptr},
+        {"a folder", "dir.log", WriteMode::Replace, nullptr},
     };
     for (const auto& c : cases) {
+        fs::remove_all(in);
+        fs::create_directories(in);
+        write(in / "old.log", "old ");
+        ASSERT_EQ(::mkfifo((in / "fifo.log").c_str(), 0600), 0);
+        fs::create_symlink(root_ / "elsewhere" / "kept.txt", in / "link.log");
+        fs::create_hard_link(root_ / "elsewhere" / "kept.txt", in / "hard.log");
+        fs::create_directories(in / "dir.log");
         const auto started = std::chrono::steady_clock::now();
-        const int fd = openForWriting((in / c.file).string(), 0600);
+        const int fd = openForWriting((in / c.file).string(), 0600, c.how);
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << c.name;
-        EXPECT_EQ(fd >= 0, c.opens) << c.name;
-        if (fd < 0) continue;
-        ASSERT_EQ(::write(fd, "new", 3), 3) << c.name;
-        ::close(fd);
-        std::ifstream back(in / c.file);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), "new") << c.name;
+        EXPECT_EQ(fd >= 0, c.after != nullptr) << c.name;
+        if (fd >= 0) {
+            ASSERT_EQ(::write(fd, "new", 3), 3) << c.name;
+            ::close(fd);
+        }
+        std::string now;
+        if (fs::is_regular_file(fs::symlink_status(in / c.file))) {  // reading a FIFO would wait
+            std::ifstream back(in / c.file);
+            now.assign(std::istreambuf_iterator<char>(back), {});
+        }
+        if (c.after) {
+            EXPECT_EQ(now, c.after) << c.name;
+        } else if (std::string(c.file) == "old.log") {
+            EXPECT_EQ(now, "old ") << c.name;
+        }
+        std::ifstream kept(root_ / "elsewhere" / "kept.txt");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept") << c.name;
+        EXPECT_TRUE(fs::is_fifo(in / "fifo.log")) << c.name;
     }
-    std::ifstream kept(root_ / "elsewhere" / "kept.txt");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
-    EXPECT_TRUE(fs::is_fifo(in / "fifo.log"));
 }
 
 TEST_F(FileReadTest, EntriesOfAnyKindExistAndOnlyThoseResolvingOutsideLeadOutside) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <chrono>
 #include <cstdio>
@@ -107,7 +108,7 @@ TEST(HostileLabel, MemoryALabelLeftInAGlobalDoesNotStarveTheLabelsAfterIt) {
     for (int l = 1; l <= 3; ++l) {
         Script s;
         const std::string keep = "keep" + std::to_string(l);
-        s.before = "local s = 'xxxxxxxx' for i = 1, 16 do s = s .. s end\n" + keep + " = {} for i = 1, 12 do " + keep +
+        s.before = "local s = 'xxxxxxxx' for i = 1, 12 do s = s .. s end\n" + keep + " = {} for i = 1, 192 do " + keep +
                    "[i] = s .. i end\n";
         s.b = commandList(l < 3 ? "label" + std::to_string(l + 1) : "NULL");
         put(f, e + "/1/" + std::to_string(l), s);
@@ -118,16 +119,33 @@ TEST(HostileLabel, MemoryALabelLeftInAGlobalDoesNotStarveTheLabelsAfterIt) {
     EXPECT_EQ(t.events.back()["event"], "episode-end");
 }
 
+std::string repeated(const std::string& piece, int times) {
+    std::string out;
+    out.reserve(piece.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
 TEST(HostileLabel, ALabelThatWouldHoldTheThreadStopsAtItsLimits) {
-    const std::string halfMiB = "local s = 'xxxxxxxx' for i = 1, 16 do s = s .. s end\nlocal t = s .. ''\n";
+    const std::string longText = "local s = 'xxxxxxxx' for i = 1, 12 do s = s .. s end\nlocal t = s .. ''\n";
+    // Lua compares strings one NUL-separated piece at a time.
+    auto nulString = [](int log2) {
+        return "local p = {} p[0] = '\\0' for k = 1, " + std::to_string(log2) +
+               " do p[k] = p[k - 1] .. p[k - 1] end\nlocal n = '' for k = " + std::to_string(log2) +
+               ", 6, -1 do n = n .. p[k] end p = nil\n";
+    };
     struct Case {
         const char* name;
         std::string before;
         const char* message;
     } cases[] = {
-        {"comparing long strings", halfMiB + "for i = 1, 1000000 do local c = s < t end\n", "time limit"},
-        {"joining long strings", halfMiB + "for i = 1, 1000000 do local j = s .. i end\n", "time limit"},
-        {"an 8 MiB string", halfMiB + "for i = 1, 4 do s = s .. s end\n", "one value larger than 1 MiB"},
+        {"comparing long strings", longText + "for i = 1, 1000000 do local c = s < t end\n", "time limit"},
+        {"joining long strings", longText + "for i = 1, 1000000 do local j = s .. i end\n", "time limit"},
+        {"an 8 MiB string", longText + "for i = 1, 8 do s = s .. s end\n", "one string larger than 64 KiB"},
+        {"a MiB of NULs compared 60 times", nulString(19) + repeated("if n < n then end ", 60),
+         "one string larger than 64 KiB"},
+        {"64 KiB of NULs compared 2,000 times", nulString(15) + repeated("if n < n then end ", 2000), "time limit"},
+        {"deep recursion", "local function f(n) return 1 + f(n + 1) end f(1)\n", "calls nest so deep"},
     };
     for (const auto& c : cases) {
         ScriptFolder f;
@@ -269,22 +287,32 @@ constexpr auto kRunBound = std::chrono::seconds(6);  // the sanitizers slow the 
 constexpr auto kRunBound = std::chrono::milliseconds(1000);
 #endif
 
+// The CPU time of a whole run, the player's start and its end included: the script's
+// own bound is 100 ms of it.
+#ifdef STORY_SANITIZED
+constexpr double kRunCpuMs = 600;
+#else
+constexpr double kRunCpuMs = 250;
+#endif
+
 struct TimedTrace {
     Trace trace;
     std::chrono::steady_clock::duration took;
+    double cpuMs;  // of the player's process
 };
+
+double childrenCpuMs() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 TimedTrace timedRun(const std::string& scripts, const std::vector<std::string>& args) {
     const auto started = std::chrono::steady_clock::now();
+    const double cpuBefore = childrenCpuMs();
     Trace t = runTrace(scripts, args);
-    return {std::move(t), std::chrono::steady_clock::now() - started};
-}
-
-std::string repeated(const std::string& piece, int times) {
-    std::string out;
-    out.reserve(piece.size() * static_cast<std::size_t>(times));
-    for (int i = 0; i < times; ++i) out += piece;
-    return out;
+    return {std::move(t), std::chrono::steady_clock::now() - started, childrenCpuMs() - cpuBefore};
 }
 
 TEST(HostileLabel, CodeThatIsSlowToCompileOrToStoreEndsInAnErrorWithinTheBound) {
@@ -323,6 +351,7 @@ TEST(HostileLabel, CodeThatIsSlowToCompileOrToStoreEndsInAnErrorWithinTheBound) 
         put(f, "tamrizel/main/1/2/1/1", s);
         TimedTrace run = timedRun(f.path(), {"--episode", "tamrizel/main/1/2"});
         EXPECT_LT(run.took, kRunBound) << c.name;
+        EXPECT_LT(run.cpuMs, kRunCpuMs) << c.name;
         if (c.message) {
             expectErrorAt(run.trace, "tamrizel/main/1/2/1/1", c.message, c.name);
         } else if (run.trace.exitCode != 0) {

@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <vector>
 
 #include "core/layout.h"
@@ -75,10 +77,23 @@ TEST(PngFrames, AFrameThatCannotBeWrittenFailsTheRun) {
     for (const auto& entry : fs::directory_iterator(out)) frames += entry.path().extension() == ".png";
     EXPECT_EQ(frames, 7u);
 
-    // A folder where the first frame goes: that frame cannot be written.
-    fs::remove(first);
-    fs::create_directory(first);
-    EXPECT_EQ(run(), 1);
+    // Where the first frame goes stands something that is no plain file of its own:
+    // that frame is not written, nor written through, and the run fails.
+    const fs::path other = dir / "notes.txt";
+    const std::vector<std::pair<const char*, std::function<void()>>> kinds = {
+        {"a folder", [&] { fs::create_directory(first); }},
+        {"a hard link", [&] { fs::create_hard_link(other, first); }},
+        {"a symbolic link", [&] { fs::create_symlink(other, first); }},
+    };
+    for (const auto& [name, make] : kinds) {
+        SCOPED_TRACE(name);
+        std::ofstream(other) << "the user's own notes\n";
+        fs::remove_all(first);
+        make();
+        EXPECT_EQ(run(), 1);
+        std::ifstream kept(other);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the user's own notes\n");
+    }
     fs::remove_all(dir);
 }
 

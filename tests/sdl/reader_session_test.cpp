@@ -46,6 +46,7 @@ protected:
         setup_ = std::make_unique<StorySetup>(folder);
         ReaderSession::Hooks hooks;
         hooks.voice = &voice_;
+        hooks.hasGlyph = hasGlyph_;
         hooks.log = [this](const std::string& line) { log_.push_back(line); };
         hooks.entered = [this](const LabelAddress& at) { entered_.push_back(at); };
         hooks.titles = &titles_;
@@ -115,6 +116,7 @@ protected:
     EpisodeTitles titles_;
     Ms clock_ = 0;
     bool ticking_ = true;
+    GlyphCheck hasGlyph_;  // unset: every character is drawn
 };
 
 TEST_F(SessionTest, TheMenuButtonOpensTheMenuAndIsNoStoryTap) {
@@ -387,6 +389,61 @@ TEST_F(SessionTest, AReturningReaderResumesAtTheStartOfTheSavedLabel) {
     EXPECT_EQ(engine().position(), saved);
     EXPECT_EQ(engine().snapshot().window.lines.size(), 1u);  // label 3's one narration line
     EXPECT_EQ(engine().surname(), "鈴木");
+}
+
+TEST_F(SessionTest, ASavedNameThatNameEntryRefusesIsAskedForAgainAndTheRestKept) {
+    // The font draws everything but U+1FAE8.
+    hasGlyph_ = [](char32_t c) { return c != 0x1FAE8; };
+    const LabelAddress saved{EpisodeId{"kalvorn", "main", 1, 1}, 1, 3};
+    struct Case {
+        const char* name;
+        std::string surname, given;
+        std::string keptSurname, keptGiven;  // what the names screen holds
+    } cases[] = {
+        {"a surname no face draws", "\xF0\x9F\xAB\xA8", "花子", "", "花子"},
+        {"a given name past its room", "鈴木", "花子花子花子", "鈴木", ""},
+        {"a line break", "鈴\n木", "花子", "", "花子"},
+        {"a right-to-left mark", "鈴木", "\xE2\x80\xAE花子", "鈴木", ""},
+        {"blanks alone", "\xE3\x80\x80", "花子", "", "花子"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        LoadedSave loaded = named(saved);
+        loaded.data.surname = c.surname;
+        loaded.data.givenName = c.given;
+        loaded.data.route = "kalvorn";
+        loaded.data.read = {"prologue/main/1/1"};
+        log_.clear();
+        begin("stage", loaded);
+        EXPECT_TRUE(engine().surname().empty());
+        ASSERT_TRUE(showing(ScreenKind::Start));
+        ASSERT_NE(find("つづきから読む"), nullptr);
+        EXPECT_TRUE(find("つづきから読む")->enabled);  // the place is kept
+        tapButton("つづきから読む");
+        ASSERT_TRUE(showing(ScreenKind::Names));
+        EXPECT_EQ(session().screen()->fields[0].value, c.keptSurname);
+        EXPECT_EQ(session().screen()->fields[1].value, c.keptGiven);
+        EXPECT_FALSE(log_.empty());
+
+        // Entered afresh, the names go with the rest of the save and the story resumes.
+        if (c.keptSurname.empty()) session().type("田中");
+        session().press(Key::NextField);
+        if (c.keptGiven.empty()) session().type("葉子");
+        session().press(Key::Confirm);
+        EXPECT_EQ(session().screen(), nullptr);
+        EXPECT_EQ(engine().position(), saved);
+        const SaveData after = store_->load().data;
+        EXPECT_EQ(after.surname, c.keptSurname.empty() ? "田中" : c.keptSurname);
+        EXPECT_EQ(after.givenName, c.keptGiven.empty() ? "葉子" : c.keptGiven);
+        EXPECT_EQ(after.route, "kalvorn");
+        EXPECT_EQ(after.read, (std::set<std::string>{"prologue/main/1/1"}));
+    }
+    // Names name entry takes are taken as they are.
+    begin("stage", named(saved));
+    EXPECT_EQ(engine().surname(), "鈴木");
+    EXPECT_EQ(engine().givenName(), "花子");
 }
 
 TEST_F(SessionTest, ContinueIsOffForANewReader) {

@@ -1,11 +1,20 @@
 #include "app/save_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <functional>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "core/file_read.h"
+#include "core/story_order.h"
 
 #include <filesystem>
 #include <fstream>
@@ -111,13 +120,25 @@ TEST_F(SaveFileTest, AWriteThatFailsLeavesTheOldSaveWhole) {
     ASSERT_TRUE(store.save(sample()).ok());
     const std::string before = read(dir_ / "save.json");
 
-    // The new file cannot be made: the write must fail without touching the old one.
-    fs::create_directory(dir_ / "save.json.new");
+    // The new file cannot be written whole (as on a full disk): the save fails, says
+    // why, and leaves the old one and no new file behind.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     SaveData changed = sample();
     changed.surname = "田中";
-    EXPECT_FALSE(store.save(changed).ok());
+    Status failed = store.save(changed);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+    ::signal(SIGXFSZ, SIG_DFL);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_NE(failed.error().find("cannot write " + (dir_ / "save.json.new-").string()), std::string::npos)
+        << failed.error();
     EXPECT_EQ(read(dir_ / "save.json"), before);
     EXPECT_EQ(store.load().data, sample());
+    for (const auto& entry : fs::directory_iterator(dir_)) EXPECT_EQ(entry.path().filename(), "save.json");
 }
 
 TEST_F(SaveFileTest, AHalfWrittenNewFileFromACrashIsIgnoredAndReplaced) {
@@ -155,11 +176,6 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideByteForByte) {
         {"episode read that the story does not hold",
          "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":null,"
          "\"decisions\":{},\"read\":[\"kalvorn/main/1/1\",\"kalvorn/main/1/99\"]}"},
-        {"a surname of 300 letters", named(std::string(300, 'x'), "b")},
-        {"a surname with a line break", named("a\\nb", "c")},
-        {"a given name with a NUL", named("a", "b\\u0000c")},
-        {"a given name with a right-to-left mark", named("a", "\\u202eb")},
-        {"a given name that is a name variable", named("a", "$FIRSTNAME")},
         {"larger than a save can be", named(std::string(2u << 20, 'x'), "b")},
     };
     for (const auto& [what, text] : cases) {
@@ -182,6 +198,23 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideByteForByte) {
     }
 }
 
+TEST_F(SaveFileTest, ASaveIsNotSetAsideForItsNamesTheSessionJudgesThem) {
+    // Names that name entry would refuse come back as written, with the rest of the
+    // save; the session asks for the names again (reader_session_test).
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {std::string(300, 'x'), "b"}, {"a\\nb", "c"}, {"a", "b\\u0000c"}, {"a", "\\u202eb"}, {"a", "$FIRSTNAME"},
+    };
+    for (const auto& [surname, given] : cases) {
+        SCOPED_TRACE(surname + " " + given);
+        write(dir_ / "save.json", named(surname, given));
+        LoadedSave loaded = SaveStore(dir_ / "save.json").load();
+        EXPECT_TRUE(loaded.found);
+        EXPECT_TRUE(loaded.keptAside.empty());
+        EXPECT_EQ(loaded.data.surname, nlohmann::json::parse("\"" + surname + "\"").get<std::string>());
+        EXPECT_EQ(loaded.data.givenName, nlohmann::json::parse("\"" + given + "\"").get<std::string>());
+    }
+}
+
 TEST_F(SaveFileTest, ASecondUnreadableSaveDoesNotOverwriteTheFirstKeptAside) {
     SaveStore store(dir_ / "save.json");
     write(dir_ / "save.json", "first broken");
@@ -195,26 +228,111 @@ TEST_F(SaveFileTest, ASecondUnreadableSaveDoesNotOverwriteTheFirstKeptAside) {
     EXPECT_EQ(read(second), "second broken");
 }
 
-TEST_F(SaveFileTest, WhateverStandsInTheNewFilesPlaceIsNotWrittenThrough) {
-    // A FIFO there would hold the save forever; a link there would be written through.
+// A process that has ended, for the name of a writer that is gone.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(SaveFileTest, WhateverStandsByANewFilesNameIsNotWrittenThroughAndLeftoversGo) {
+    // A FIFO would hold the save forever; a link, symbolic or hard, would be written through.
     const fs::path elsewhere = dir_ / "elsewhere.txt";
     const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> kinds = {
         {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
         {"a link", [&](const fs::path& file) { fs::create_symlink(elsewhere, file); }},
+        {"a hard link", [&](const fs::path& file) { fs::create_hard_link(elsewhere, file); }},
+        {"a half-written file", [&](const fs::path& file) { write(file, "{\"format\":1,\"surn"); }},
     };
+    const std::string gone = "save.json.new-" + std::to_string(endedProcess()) + "-0";
+    const std::string alive = "save.json.new-" + std::to_string(::getppid()) + "-7";
     for (const auto& [name, make] : kinds) {
-        SCOPED_TRACE(name);
-        write(elsewhere, "kept");
-        fs::remove(dir_ / "save.json.new");
-        make(dir_ / "save.json.new");
-        SaveStore store(dir_ / "save.json");
-        const auto started = std::chrono::steady_clock::now();
-        EXPECT_TRUE(store.save(sample()).ok());
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
-        EXPECT_TRUE(store.load().found);
-        EXPECT_EQ(read(elsewhere), "kept");
-        EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / "save.json.new")));
+        for (const std::string& leftover : {std::string("save.json.new"), gone}) {
+            SCOPED_TRACE(std::string(name) + " by the name " + leftover);
+            fs::remove_all(dir_);
+            fs::create_directories(dir_);
+            write(elsewhere, "kept");
+            make(dir_ / leftover);
+            write(dir_ / alive, "a live writer's");
+            SaveStore store(dir_ / "save.json");
+            const auto started = std::chrono::steady_clock::now();
+            EXPECT_TRUE(store.save(sample()).ok());
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+            EXPECT_TRUE(store.load().found);
+            EXPECT_EQ(read(elsewhere), "kept");
+            // What a writer that is gone left goes on load; a live writer's file stays.
+            EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / leftover)));
+            EXPECT_EQ(read(dir_ / alive), "a live writer's");
+        }
     }
+    // A folder by such a name is no writer's: it stays, and the save is written all the same.
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / gone);
+    SaveStore store(dir_ / "save.json");
+    EXPECT_TRUE(store.save(sample()).ok());
+    EXPECT_TRUE(store.load().found);
+    EXPECT_TRUE(fs::is_directory(dir_ / gone));
+}
+
+TEST_F(SaveFileTest, TwoWritersKilledAtAnyMomentNeverLeaveAnUnreadableSave) {
+    // Two readers open on one data folder, each saving as fast as it can, the folder
+    // read meanwhile, and both killed at a random moment.
+    SaveData small = sample();
+    SaveData large = sample();
+    large.surname = "田中";
+    for (int chapter = 1; chapter <= 8; ++chapter) {
+        for (int episode = 1; episode <= 40; ++episode) {
+            const EpisodeId e{"kalvorn", "main", chapter, episode};
+            if (episodeExists(e)) large.read.insert(e.toString());
+        }
+    }
+    ASSERT_GT(encodeSave(large).size(), 4 * encodeSave(small).size());
+    const fs::path file = dir_ / "save.json";
+    std::mt19937 random(49);
+    std::uniform_int_distribution<int> moment(2, 22);
+    int found = 0;
+    // The writers end with the trial, however it ends.
+    struct Writers {
+        pid_t pids[2] = {-1, -1};
+        void kill() {
+            for (pid_t& w : pids) {
+                if (w <= 0) continue;
+                ::kill(w, SIGKILL);
+                ::waitpid(w, nullptr, 0);
+                w = -1;
+            }
+        }
+        ~Writers() { kill(); }
+    };
+    for (int trial = 0; trial < 40; ++trial) {
+        Writers writers;
+        for (int w = 0; w < 2; ++w) {
+            writers.pids[w] = ::fork();
+            ASSERT_GE(writers.pids[w], 0);
+            if (writers.pids[w] == 0) {
+                SaveStore store(file);
+                for (;;) store.save(w == 0 ? small : large);
+            }
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(moment(random));
+        while (std::chrono::steady_clock::now() < until) {
+            const FileText text = readFileAt(file.string(), fileBound::kSave);
+            if (text.fault == FileFault::Missing) continue;
+            ASSERT_TRUE(text.ok()) << text.problem;
+            ASSERT_TRUE(decodeSave(text.text)) << "trial " << trial << ": " << text.text.size() << " bytes";
+        }
+        writers.kill();
+        LoadedSave loaded = SaveStore(file).load();
+        ASSERT_TRUE(loaded.problem.empty()) << "trial " << trial << ": " << loaded.problem;
+        if (loaded.found) {
+            ++found;
+            EXPECT_TRUE(loaded.data == small || loaded.data == large);
+        }
+        // Nothing of the writers is left once a reader starts.
+        for (const auto& entry : fs::directory_iterator(dir_)) EXPECT_EQ(entry.path().filename(), "save.json");
+    }
+    EXPECT_GT(found, 0);  // the writers got as far as a save at all
 }
 
 TEST_F(SaveFileTest, ASaveThatIsNoPlainFileIsMovedAsideAtOnce) {
