@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('書物などいつでも読める。$FIRSTNAME、片付け\nとやらを先に済ませよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('散らかしたのは皆さんなんですけど……。');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('書物などいつでも読める。$FIRSTNAME、片づけ\nとやらを先に済ませよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('散らかしたのは皆さんなんですけど……。');","KWA();","EEN('label10');"] ]]
 function story_1100010002()
 	setupResource(a)
 	startScript(b)

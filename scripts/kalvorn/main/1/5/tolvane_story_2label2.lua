@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('片付けなど後でよい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('よくありません。このままじゃ、座る場所も\nないんですよ。');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('片づけなど後でよい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('よくありません。このままじゃ、座る場所も\nないんですよ。');","KWA();","EEN('label3');"] ]]
 function story_1100010005()
 	setupResource(a)
 	startScript(b)

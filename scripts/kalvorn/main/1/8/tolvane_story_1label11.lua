@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('馳走になった。$FIRSTNAME、片付けが済んだら\n俺のもとへ来い。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はいはい……。');","KWA();","NAM('カルヴォルン');","MES('返事は一度でよい。');","KWA();","FOU('0','0','0');","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('馳走になった。$FIRSTNAME、片づけが済んだら\n俺のもとへ来い。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はいはい……。');","KWA();","NAM('カルヴォルン');","MES('返事は一度でよい。');","KWA();","FOU('0','0','0');","EEN('label12');"] ]]
 function story_1100010008()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('おはよう、$FIRSTNAME。今朝は僕らで、ご飯だ\nけは炊いておいたよ。');","KWA();","NAM('オルラヴィン');","MES('だから、$FIRSTNAMEはゆっくりでいいからね。');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('おはよう、$FIRSTNAME。今朝は僕らで、ごはん\nだけは炊いておいたよ。');","KWA();","NAM('オルラヴィン');","MES('だから、$FIRSTNAMEはゆっくりでいいからね。');","KWA();","EEN('NULL');"] ]]
 function story_1100040013()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_03ca_sup.png","chara/qk_03_f2_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ほら、口の端にご飯粒がついているよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ、どこですか……！');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ほら、口の端にごはん粒がついているよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ、どこですか……！');","KWA();","EEN('NULL');"] ]]
 function story_1100050004()
 	setupResource(a)
 	startScript(b)

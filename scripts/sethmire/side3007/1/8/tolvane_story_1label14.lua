@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_02c_up.png","chara/qk_02_f5_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('い、一緒にって……一つの湯呑みでか！？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あっ……！\u3000ち、違います！\u3000そういう意味\nじゃ……。');","KWA();","EEN('label15');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('い、一緒にって……一つの湯のみでか！？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あっ……！\u3000ち、違います！\u3000そういう意味\nじゃ……。');","KWA();","EEN('label15');"] ]]
 function story_3300700010008()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('ありあわせの夕ご飯で、ごめんなさい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あれ、テレビ、ずっとつけっぱなしでした？');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('ありあわせの夕ごはんで、ごめんなさい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あれ、テレビ、ずっとつけっぱなしでした？');","KWA();","EEN('label2');"] ]]
 function story_1100010011()
 	setupResource(a)
 	startScript(b)
