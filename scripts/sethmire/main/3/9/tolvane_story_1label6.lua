@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g43_s005_t1.jpg","chara/qk_d_zembrot_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('編集長、もしかして榊さんとのことですか？\n\u3000あれは、そういうのじゃないんです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('少し相談に乗ってもらっただけで……。');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","FIN('0','0','0');","NAM('$LASTNAME $FIRSTNAME');","MES('編集長、それって榊さんとのことですか？\u3000\nあれは、そういうのじゃないんです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('少し相談に乗ってもらっただけで……。');","KWA();","EEN('label7');"] ]]
 function story_1100030009()
 	setupResource(a)
 	startScript(b)
