@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_03ca_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('頼んだよ、$FIRSTNAME。君に食べてもらえるな\nら、本望さ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。いってきます。');","KWA();","NAM('オルラヴィン');","MES('いってらっしゃい。新しい戦場で、胸を張っ\nておいで。');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('頼んだよ、$FIRSTNAME。君に食べてもらえるな\nら、本望さ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。行ってきます。');","KWA();","NAM('オルラヴィン');","MES('行ってらっしゃい。新しい戦場で、胸を張っ\nておいで。');","KWA();","EEN('NULL');"] ]]
 function story_1100060011()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t1.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('いってらっしゃい。今日も、君の帰りを待っ\nているよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……はい。いってきます。');","KWA();","FOU('0','0','0');","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('行ってらっしゃい。今日も、君の帰りを待っ\nているよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……はい。行ってきます。');","KWA();","FOU('0','0','0');","EEN('label5');"] ]]
 function story_1100020008()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_03ca_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('いってらっしゃい、$FIRSTNAME。今日の君に、\nいいことがありますように。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます。いってきます！');","KWA();","FOU('0','0','0');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('行ってらっしゃい、$FIRSTNAME。今日の君に、\nいいことがありますように。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます。行ってきます！');","KWA();","FOU('0','0','0');","EEN('NULL');"] ]]
 function story_1100040007()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_04cc_up.png","chara/qk_04_f20c_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('朝、大丈夫だと仰ったあなたの顔は、少しも\n大丈夫ではなかった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('それは……。');","KWA();","NAM('タムリゼル');","MES('今夜は、あなたに会わせたい者がおります。');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('朝、大丈夫だとおっしゃったあなたの顔は、\n少しも大丈夫ではなかった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('それは……。');","KWA();","NAM('タムリゼル');","MES('今夜は、あなたに会わせたい者がおります。');","KWA();","EEN('label10');"] ]]
 function story_1100040016()
 	setupResource(a)
 	startScript(b)
