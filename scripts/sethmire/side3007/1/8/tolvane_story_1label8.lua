@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_02c_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('これは、セスマイアさんが飲んでください。\nせっかくつかまえたんですから。');","KWA();","NAM('セスマイア');","MES('俺が？');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('これは、セスマイアさんが飲んでください。\nせっかくの一枚なんですから。');","KWA();","NAM('セスマイア');","MES('俺が？');","KWA();","EEN('label9');"] ]]
 function story_3300700010008()
 	setupResource(a)
 	startScript(b)
