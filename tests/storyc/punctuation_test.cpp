@@ -165,6 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "> Good morning to you all, my dear friends and how are you?",
                  {"line-start: warning: text 1: line 2 begins with a blank: 「Good morning to you all, my dear "
                   "friends／ and how are you?」" + kReword}},
+        TextCase{"BlankOfTheFullName", "kalvorn: " + kFull.substr(0, 48) + "$LASTNAME $FIRSTNAME。", {}},
+        TextCase{"BlankAfterANameVariable",
+                 "kalvorn: " + kFull.substr(0, 48) + "$LASTNAME さん。",
+                 {"line-start: warning: text 1: line 2 begins with a blank: 「" + kFull.substr(0, 48) +
+                      "$LASTNAME／ さん。」" + kReword}},
         TextCase{"LatinWordMovedWhole", "> " + kSeventeen + "　Stellamoorだ。", {}},
         TextCase{"LatinWordSplit",
                  "> " + kSeventeen + "Stellamoorだ。",

@@ -71,6 +71,17 @@ std::string splitLatinWord(std::string_view before, std::string_view after) {
     return hasLetter ? word : std::string();
 }
 
+bool nameVariable(std::string_view piece) { return piece.size() > 1 && piece.front() == '$'; }
+
+// The reader's full name, 「$LASTNAME $FIRSTNAME」, broken at its blank: the letter of
+// sethmire 7/5 and 8/5 p1 l6 breaks it there, blank first on the line, and no wording
+// keeps that break without it.
+bool breaksTheFullName(std::string_view before, std::string_view after) {
+    const auto head = pieces(before);
+    const auto tail = pieces(after);
+    return !head.empty() && nameVariable(head.back()) && tail.size() > 1 && nameVariable(tail[1]);
+}
+
 bool endsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -144,7 +155,7 @@ std::string shortThirdLine(const TextInfo& t, const std::vector<std::string>& li
     if (lines.size() != 3 || lines[2].empty()) return {};
     if (std::find(t.rawBreaks.begin(), t.rawBreaks.end(), 1) != t.rawBreaks.end()) return {};
     int characters = 0;
-    for (auto piece : pieces(lines[2])) characters += piece.size() > 1 && piece.front() == '$' ? 4 : 1;
+    for (auto piece : pieces(lines[2])) characters += nameVariable(piece) ? 4 : 1;
     if (characters >= kFewest) return {};
     return "line 3 holds only 「" + lines[2] + "」: " + quotedText(t.text) +
            "; reword so that the text keeps to two lines or its third line holds more than three characters";
@@ -200,7 +211,7 @@ std::vector<TextWarning> punctuationWarnings(const TextInfo& t) {
         } else if (first == kIdeographicSpace) {
             // The line before fills exactly at a mark, and the space after it falls here.
             out.push_back({"line-start", where + " begins with the ideographic space" + reword});
-        } else if (first == " ") {
+        } else if (first == " " && !breaksTheFullName(lines[j - 1], lines[j])) {
             out.push_back({"line-start", where + " begins with a blank" + reword});
         } else if (auto word = splitLatinWord(lines[j - 1], lines[j]); !word.empty()) {
             out.push_back({"line-start", where + " begins inside the word 「" + word + "」" + reword});
