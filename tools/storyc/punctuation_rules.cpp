@@ -209,7 +209,7 @@ std::vector<TextWarning> punctuationWarnings(const TextInfo& t) {
         } else if (first == kBar && endsWith(lines[j - 1], kBar)) {
             out.push_back({"line-start", where + " begins with the second half of a 「――」" + reword});
         } else if (first == kIdeographicSpace) {
-            // The line before fills exactly at a mark, and the space after it falls here.
+            // The line before fills exactly (at a mark, as a rule), and the space after it falls here.
             out.push_back({"line-start", where + " begins with the ideographic space" + reword});
         } else if (first == " " && !breaksTheFullName(lines[j - 1], lines[j])) {
             out.push_back({"line-start", where + " begins with a blank" + reword});
