@@ -138,6 +138,54 @@ INSTANTIATE_TEST_SUITE_P(
                       "し／ょう」" + kReword}}),
     caseName);
 
+// 17 units: a word in Latin letters right after it fills the line at its third unit.
+const std::string kSeventeen = kFull.substr(0, kFull.size() - 9);
+// 19 units: a mark after it fills the line, and a blank after the mark opens line 2.
+const std::string kNineteen = kFull.substr(0, kFull.size() - 3);
+
+// A blank that the wrap rule carries to the start of a line, and a word in Latin
+// letters that it cuts in two.
+INSTANTIATE_TEST_SUITE_P(
+    BlankOrLatinWordAtTheBreak, TextCases,
+    ::testing::Values(
+        TextCase{"IdeographicSpaceInsideALine", "heroine: 本当に？　嬉しい。", {}},
+        TextCase{"IdeographicSpaceEndsALine", "heroine: " + kFull.substr(0, kFull.size() - 6) + "！　そうか。", {}},
+        TextCase{"IdeographicSpaceOpensLine2",
+                 "heroine: " + kNineteen + "！　そうか。",
+                 {"line-start: warning: text 1: line 2 begins with the ideographic space: 「" + kNineteen +
+                      "！／　そうか。」" + kReword}},
+        TextCase{"IdeographicSpaceOpensLine3",
+                 "heroine: " + kFull + kNineteen + "？　そうか。",
+                 {"line-start: warning: text 1: line 3 begins with the ideographic space: 「" + kFull + "／" +
+                      kNineteen + "？／　そうか。」" + kReword}},
+        TextCase{"AsciiBlankOpensLine2",
+                 "> " + kFull + " OKだ。",
+                 {"line-start: warning: text 1: line 2 begins with a blank: 「" + kFull + "／ OKだ。」" + kReword}},
+        TextCase{"AsciiBlankInALatinText",
+                 "> Good morning to you all, my dear friends and how are you?",
+                 {"line-start: warning: text 1: line 2 begins with a blank: 「Good morning to you all, my dear "
+                  "friends／ and how are you?」" + kReword}},
+        TextCase{"BlankOfTheFullName", "kalvorn: " + kFull.substr(0, 48) + "$LASTNAME $FIRSTNAME。", {}},
+        TextCase{"BlankAfterANameVariable",
+                 "kalvorn: " + kFull.substr(0, 48) + "$LASTNAME さん。",
+                 {"line-start: warning: text 1: line 2 begins with a blank: 「" + kFull.substr(0, 48) +
+                      "$LASTNAME／ さん。」" + kReword}},
+        TextCase{"LatinWordMovedWhole", "> " + kSeventeen + "　Stellamoorだ。", {}},
+        TextCase{"LatinWordSplit",
+                 "> " + kSeventeen + "Stellamoorだ。",
+                 {"line-start: warning: text 1: line 2 begins inside the word 「Stellamoor」: 「" + kSeventeen +
+                      "Stella／moorだ。」" + kReword}},
+        TextCase{"ApostropheInsideTheWord",
+                 "> " + kSeventeen + "O'Brienさん。",
+                 {"line-start: warning: text 1: line 2 begins inside the word 「O'Brien」: 「" + kSeventeen +
+                      "O'Brie／nさん。」" + kReword}},
+        TextCase{"HyphenatedWordSplitAtItsHyphen",
+                 "> " + kSeventeen + "Stella-moorだ。",
+                 {"line-start: warning: text 1: line 2 begins inside the word 「Stella-moor」: 「" + kSeventeen +
+                      "Stella／-moorだ。」" + kReword}},
+        TextCase{"NumberWithoutALetterIsNoWord", "> " + kSeventeen + "1234567890円だ。", {}}),
+    caseName);
+
 const std::string kShort = "; reword so that the text keeps to two lines or its third line holds more than three characters";
 
 // A third line of three characters or fewer; a name variable counts its four units.
@@ -177,6 +225,20 @@ TEST(LineStartAfterARawLineFeed, TheLineLaidOutByHandIsNotReworded) {
     ASSERT_EQ(punctuationWarnings(t).size(), 2u);
     EXPECT_EQ(std::string(punctuationWarnings(t)[0].rule), "short-line");
     EXPECT_EQ(std::string(punctuationWarnings(t)[1].rule), "line-start");
+}
+
+TEST(LineStartAfterARawLineFeed, ABlankOrAWordPlacedByHandIsNotReworded) {
+    for (const std::string& text : {kNineteen + "！\n　そうか。", kSeventeen + "Stella\nmoorだ。"}) {
+        TextInfo t;
+        t.plate = "support";
+        t.text = text;
+        t.rawBreaks = {0};
+        EXPECT_TRUE(punctuationWarnings(t).empty()) << text;
+        t.rawBreaks = {};
+        const auto warnings = punctuationWarnings(t);
+        ASSERT_EQ(warnings.size(), 1u) << text;
+        EXPECT_EQ(std::string(warnings[0].rule), "line-start") << text;
+    }
 }
 
 TEST(CaptionMarks, TheEmDashIsNamedInACaption) {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kEmDash = "\u2014";    // —, the dash of Latin typesetting
 constexpr std::string_view kBar = "\u2015";       // ―, the dash of the texts
+constexpr std::string_view kIdeographicSpace = "\u3000";
 
 // What may not open a line: closing punctuation, small kana, the long vowel mark.
 constexpr std::array<std::string_view, 44> kNoLineStart = {
@@ -34,6 +35,51 @@ std::vector<std::string_view> pieces(std::string_view text) {
         at += n;
     }
     return out;
+}
+
+bool asciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool letterPiece(std::string_view piece) { return piece.size() == 1 && asciiLetter(piece.front()); }
+
+// A piece of a word in Latin letters: an ASCII letter, digit, apostrophe or hyphen.
+bool latinPiece(std::string_view piece) {
+    if (piece.size() != 1) return false;
+    const char c = piece.front();
+    return asciiLetter(c) || (c >= '0' && c <= '9') || c == '\'' || c == '-';
+}
+
+// The word in Latin letters that a break between `before` and `after` cuts in two, or
+// nothing: the Latin-word rule moves a word after a blank whole, but a word with no
+// blank before it is split at the wrap width like any run of characters.
+std::string splitLatinWord(std::string_view before, std::string_view after) {
+    const auto head = pieces(before);
+    const auto tail = pieces(after);
+    std::size_t s = head.size();
+    while (s > 0 && latinPiece(head[s - 1])) --s;
+    std::size_t e = 0;
+    while (e < tail.size() && latinPiece(tail[e])) ++e;
+    if (s == head.size() || e == 0) return {};
+    std::string word;
+    bool hasLetter = false;
+    for (std::size_t k = s; k < head.size(); ++k) {
+        hasLetter = hasLetter || letterPiece(head[k]);
+        word += head[k];
+    }
+    for (std::size_t k = 0; k < e; ++k) {
+        hasLetter = hasLetter || letterPiece(tail[k]);
+        word += tail[k];
+    }
+    return hasLetter ? word : std::string();
+}
+
+bool nameVariable(std::string_view piece) { return piece.size() > 1 && piece.front() == '$'; }
+
+// The reader's full name, 「$LASTNAME $FIRSTNAME」, broken at its blank: the letter of
+// sethmire 7/5 and 8/5 p1 l6 breaks it there, blank first on the line, and no wording
+// keeps that break without it.
+bool breaksTheFullName(std::string_view before, std::string_view after) {
+    const auto head = pieces(before);
+    const auto tail = pieces(after);
+    return !head.empty() && nameVariable(head.back()) && tail.size() > 1 && nameVariable(tail[1]);
 }
 
 bool endsWith(std::string_view s, std::string_view end) {
@@ -109,7 +155,7 @@ std::string shortThirdLine(const TextInfo& t, const std::vector<std::string>& li
     if (lines.size() != 3 || lines[2].empty()) return {};
     if (std::find(t.rawBreaks.begin(), t.rawBreaks.end(), 1) != t.rawBreaks.end()) return {};
     int characters = 0;
-    for (auto piece : pieces(lines[2])) characters += piece.size() > 1 && piece.front() == '$' ? 4 : 1;
+    for (auto piece : pieces(lines[2])) characters += nameVariable(piece) ? 4 : 1;
     if (characters >= kFewest) return {};
     return "line 3 holds only 「" + lines[2] + "」: " + quotedText(t.text) +
            "; reword so that the text keeps to two lines or its third line holds more than three characters";
@@ -162,6 +208,13 @@ std::vector<TextWarning> punctuationWarnings(const TextInfo& t) {
             out.push_back({"line-start", where + " begins with 「" + std::string(first) + "」" + reword});
         } else if (first == kBar && endsWith(lines[j - 1], kBar)) {
             out.push_back({"line-start", where + " begins with the second half of a 「――」" + reword});
+        } else if (first == kIdeographicSpace) {
+            // The line before fills exactly (at a mark, as a rule), and the space after it falls here.
+            out.push_back({"line-start", where + " begins with the ideographic space" + reword});
+        } else if (first == " " && !breaksTheFullName(lines[j - 1], lines[j])) {
+            out.push_back({"line-start", where + " begins with a blank" + reword});
+        } else if (auto word = splitLatinWord(lines[j - 1], lines[j]); !word.empty()) {
+            out.push_back({"line-start", where + " begins inside the word 「" + word + "」" + reword});
         }
     }
     return out;

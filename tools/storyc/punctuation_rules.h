@@ -1,9 +1,10 @@
 #pragma once
 // What a Japanese reader notices at once in a text: a text that does not close, a
-// line that the wrap rule opened with closing punctuation, a small kana or the long
-// vowel mark, a third line of three characters or fewer, a half-width 「!」 or 「?」
-// among Japanese words, and the em dash (U+2014) written for the dash of the texts
-// (U+2015). These are warnings: the script still plays, but a writer rewords the text.
+// line that the wrap rule opened with closing punctuation, a small kana, the long
+// vowel mark or a blank, a break inside a word in Latin letters, a third line of three
+// characters or fewer, a half-width 「!」 or 「?」 among Japanese words, and the em
+// dash (U+2014) written for the dash of the texts (U+2015). These are warnings: the
+// script still plays, but a writer rewords the text.
 #include <string>
 #include <vector>
 
