@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_03e_sup.png","chara/qk_03_f1_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('それに、思い立ったが吉日って言うだろう？\n\u3000$FIRSTNAMEに教わった言葉だよ。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('それに、思い立ったが吉日だろう？\u3000\n$FIRSTNAMEに教わった言葉だよ。');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_3300700010002()
 	setupResource(a)
 	startScript(b)
