@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_03ca_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('おかえり、$FIRSTNAME。編集部に戻れたんだっ\nてね。');","KWA();","NAM('オルラヴィン');","MES('セスマイアから聞いたよ。ファッションの頁\nを任されたんだって？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。でもまだ、何をどう書けばいいのか、\nわからなくて。');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('おかえり、$FIRSTNAME。今日は、いい知らせが\nあったんだってね。');","KWA();","NAM('オルラヴィン');","MES('セスマイアから聞いたよ。ファッションの頁\nを任されたんだって？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。でもまだ、何をどう書けばいいのか、\nわからなくて。');","KWA();","EEN('label8');"] ]]
 function story_1100060010()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('一人で食べるより、あなたと分けたほうが、\nきっと美味い。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……はい。');","KWA();","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('一人で食べるより、あなたと分けたほうが、\nきっと美味い。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……はい。私も、そう思います。');","KWA();","EEN('label12');"] ]]
 function story_3300500020004()
 	setupResource(a)
 	startScript(b)
