@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04ea_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('いえ。……もう、十分です。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('よかった。ちゃんと食べてくれて。');","KWA();","NAM('タムリゼル');","MES('家主殿。少しばかり、お話ししたいことがご\nざいます。');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('いえ。……もう、十分です。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('よかった。全部、食べてくれましたね。');","KWA();","NAM('タムリゼル');","MES('家主殿。少しばかり、お話ししたいことがご\nざいます。');","KWA();","EEN('NULL');"] ]]
 function story_1100050008()
 	setupResource(a)
 	startScript(b)

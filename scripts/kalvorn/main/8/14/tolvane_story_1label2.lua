@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct68.jpg","chara/qk_01ad_sup.png","chara/qk_01_f1a_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('これを持っておれば、千鳥はいつか、必ずお\n前のもとへ帰る。');","KWA();","NAM('カルヴォルン');","MES('四百年先でも、その先でもな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……はい。');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('これを持っておれば、千鳥はいつか、必ずお\n前のもとへ帰る。');","KWA();","NAM('カルヴォルン');","MES('四百年先でも、その先でもな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……はい。ずっと、持っています。');","KWA();","EEN('label3');"] ]]
 function story_1100080014()
 	setupResource(a)
 	startScript(b)
