@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('見てたんですか……。');","KWA();","NAM('カルヴォルン');","MES('屋根裏まで、甘い匂いが上がってくるのだ。\n嫌でも気づく、$FIRSTNAME。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(毎晩、気づかれてたんだ)');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('見てたんですか……。');","KWA();","NAM('カルヴォルン');","MES('屋根裏まで、甘い匂いが上がってくるのだ。\n嫌でも気づく、$FIRSTNAME。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(屋根裏まで……。恥ずかしい)');","KWA();","EEN('label4');"] ]]
 function story_3300500010009()
 	setupResource(a)
 	startScript(b)
