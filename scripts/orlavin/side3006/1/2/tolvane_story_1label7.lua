@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t5.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('よかった。断られたらどうしようかと、ずっ\nと考えていたんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('オルラヴィンさんでも、そんなことを考える\nんですね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('私のほうこそ、こうして誘ってもらえて、と\nても嬉しいです。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('よかった。断られたらどうしようかと、ずっ\nと考えていたんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('オルラヴィンさんでも、そんなことを考える\nんですね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('私のほうこそ、誘ってもらえるなんて思って\nいませんでした。');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_3300600010002()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t5.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('温めた牛乳に、蜂蜜をひと匙入れたよ。\n$FIRSTNAMEの体が温まるように。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます。いい香り……。');","KWA();","NAM('オルラヴィン');","MES('タムリゼルには、蜂蜜のことは内緒にしてお\nいてね。');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('温めた牛乳に、蜂蜜をひと匙入れたよ。\n$FIRSTNAMEの疲れが、少しでも取れるように。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます。いい香り……。');","KWA();","NAM('オルラヴィン');","MES('タムリゼルには、蜂蜜のことは内緒にしてお\nいてね。');","KWA();","EEN('label5');"] ]]
 function story_3300600010003()
 	setupResource(a)
 	startScript(b)

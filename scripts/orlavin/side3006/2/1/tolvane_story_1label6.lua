@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s004_t2.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('手をつないだまま、私たちはゆっくりと家路\nをたどった。');","KWA();","FOU('0','0','0');","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('指をからめたまま、私たちはゆっくりと家路\nをたどった。');","KWA();","FOU('0','0','0');","EEN('label7');"] ]]
 function story_3300600020001()
 	setupResource(a)
 	startScript(b)

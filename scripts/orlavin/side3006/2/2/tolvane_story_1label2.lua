@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t5.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('窓の隙間から、うっすらと白い煙が漏れてい\nる。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('煙が出てます……！');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('窓の隙間から、うっすらと白い煙が漏れてい\nる。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('た、大変……！');","KWA();","EEN('label3');"] ]]
 function story_3300600020002()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t2.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('みんな、夜まで帰らないって言っていたから\nね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そうだったんですね。なんだか、家の中が広\nく感じます。');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('夜までは誰も帰らないって、言っていたから\nね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そうだったんですね。なんだか、家の中が広\nく感じます。');","KWA();","EEN('label9');"] ]]
 function story_3300600030001()
 	setupResource(a)
 	startScript(b)
