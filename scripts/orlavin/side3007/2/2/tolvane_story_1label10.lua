@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('カルヴォルンさんの言葉に、私はほっと胸を\n撫でおろした。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ちゃんと、喜んでもらえた)');","KWA();","EEN('label11');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('カルヴォルンさんの不器用な褒め言葉が、胸\nにじんわりと染みた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ちゃんと、喜んでもらえた)');","KWA();","EEN('label11');"] ]]
 function story_3300700020002()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_01c_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('ほう……。見事な出来ではないか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます。形がいびつなのは、\n私が丸めたものなんですけど……。');","KWA();","NAM('$OWNER');","NAR('カルヴォルンさんは迷わず、いびつな団子の\n串を一本手に取った。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あっ、それは……！');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('ほう……。見事な出来ではないか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます。形がいびつなのは、\n私が丸めたものなんですけど……。');","KWA();","NAM('$OWNER');","NAR('カルヴォルンさんは迷わず、その団子の串を\n一本手に取った。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あっ、それは……！');","KWA();","EEN('label9');"] ]]
 function story_3300700020002()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_05ca_up.png","chara/qk_05_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('お二人とも、落ち着いてください。$LASTNAME\nさんたちが、多めに作ってくれていますよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('桃色は、多めに作るって決めていたんです。');","KWA();","EEN('label15');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('お二人とも、落ち着いてください。$LASTNAME\nさんたちが、多めに作ってくれていますよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('祖母の帳面に、そう書いてあったんです。');","KWA();","EEN('label15');"] ]]
 function story_3300700020003()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('髪に花びらが付いているよ。……取ってあげ\nるから、じっとしていて。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え……私の髪に、ですか？');","KWA();","NAM('オルラヴィン');","MES('うん。$FIRSTNAMEの髪に落ちてきた。桜も、君\nのことが気に入ったのかな。');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('髪に花びらが付いているよ。……取ってあげ\nるから、じっとしていて。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え……私の髪に、ですか？');","KWA();","NAM('オルラヴィン');","MES('うん、$FIRSTNAMEのつむじのところ。桜も、君\nのことが気に入ったのかな。');","KWA();","EEN('label5');"] ]]
 function story_3300700030001()
 	setupResource(a)
 	startScript(b)

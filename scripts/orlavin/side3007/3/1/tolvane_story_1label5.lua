@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('……はい、取れた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('取ってくださって、ありがとうございます。');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('……はい、取れた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あ、ありがとうございます。');","KWA();","EEN('label6');"] ]]
 function story_3300700030001()
 	setupResource(a)
 	startScript(b)
