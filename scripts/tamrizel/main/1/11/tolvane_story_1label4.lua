@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_02e_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('箱の中の連中、ずっと喋りっぱなしだぜ。よ\nく疲れないよな。');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('箱の中の連中、休みなしに喋ってるんだぜ。\nよく疲れないよな。');","KWA();","EEN('label5');"] ]]
 function story_1100010011()
 	setupResource(a)
 	startScript(b)

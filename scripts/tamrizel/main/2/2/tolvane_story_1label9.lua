@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_04e_sup.png","chara/qk_04_f20_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('起きぬのなら、こうするまでです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ、ちょっと、タムリゼルさん！？');","KWA();","NAM('$OWNER');","NAR('布団をはがされたと思った次の瞬間、私の体\nはふわりと宙に浮いていた。');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('恨むなら、ご自分の寝坊をお恨みなさい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ、ちょっと、タムリゼルさん！？');","KWA();","NAM('$OWNER');","NAR('布団をはがされたと思った次の瞬間、私の体\nはふわりと宙に浮いていた。');","KWA();","EEN('NULL');"] ]]
 function story_1100020002()
 	setupResource(a)
 	startScript(b)

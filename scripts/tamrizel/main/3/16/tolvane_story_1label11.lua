@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_02e_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('いや、$FIRSTNAMEちゃんが選んだって知ったら\n案外喜ぶかもな。');","KWA();","NAM('セスマイア');","MES('あいつ、ああ見えて顔に出ねえだけだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('セスマイアさんまで、からかわないでくださ\nい。');","KWA();","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('いや、$FIRSTNAMEちゃんが選んだって知ったら\n案外喜ぶかもな。');","KWA();","NAM('セスマイア');","MES('ああ見えて、顔に出ねえだけだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('セスマイアさんまで、からかわないでくださ\nい。');","KWA();","EEN('label12');"] ]]
 function story_1100030016()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAME、おかえり。無事で本当によかった\nよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('オルラヴィンさん、そもそもの原因はお二人\nですからね。');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAME、おかえり。無事で、心からほっと\nしたよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('オルラヴィンさん、そもそもの原因はお二人\nですからね。');","KWA();","EEN('NULL');"] ]]
 function story_1100030009()
 	setupResource(a)
 	startScript(b)

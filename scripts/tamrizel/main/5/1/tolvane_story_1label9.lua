@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s004_t3.jpg","chara/qk_05ea_up.png","chara/qk_05_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('おはよう、$LASTNAMEさん。朝早くから押しか\nけて、ごめんね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('榊さん。その道具、もしかして茶道の……？');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('おはよう、$LASTNAMEさん。まだ暗いうちから\n押しかけて、ごめんね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('榊さん。その道具、もしかして茶道の……？');","KWA();","EEN('label10');"] ]]
 function story_1100050001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g04_s001_t3.jpg","chara/qk_04bc_up.png","chara/qk_04_f4c_up.png"],"sounds":["sound/qk_04_05_03.mp3"]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('タムリゼル');","MES('ならば私も、あなたのためにできることを、\nすべてしたかったのです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('タムリゼルさん……。');","KWA();","NAM('$OWNER');","NAR('ホームの屋根を打つ雨の音が、少しずつ強く\nなっていく。');","KWA();","STO('0');","EEN('label18');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('タムリゼル');","MES('ならば私も、あなたのためにできることを、\nすべてしたかったのです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('タムリゼルさん……。');","KWA();","NAM('$OWNER');","NAR('ホームの屋根を打つ雨が、だんだん強くなっ\nていく。');","KWA();","STO('0');","EEN('label18');"] ]]
 function story_1100050013()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03ca_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('今日で、撮影の仕事はおしまいにしてきたん\nだ。');","KWA();","NAM('オルラヴィン');","MES('急にいなくなったら、あの人たちが困るだろ\nう？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('引き留められませんでしたか？');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('今日で、モデルの仕事はおしまいにしてきた\nんだ。');","KWA();","NAM('オルラヴィン');","MES('急にいなくなったら、あの人たちが困るだろ\nう？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('引き留められませんでしたか？');","KWA();","EEN('label2');"] ]]
 function story_1100070006()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g43_s005_t1.jpg","chara/qk_d_woman2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SWA('1');","NAM('女性社員');","MES('見て見て、この票の数！\u3000二位に倍以上の差\nをつけてるのよ！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ……一位、ですか？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('私の記事が？');","KWA();","NAM('$OWNER');","NAR('差し出された集計表の一番上に、確かに私の\n記事の題名が載っていた。');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SWA('1');","NAM('女性社員');","MES('見て見て、この票の数！\u3000二位に倍以上の差\nをつけてるのよ！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ……一位、ですか？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('私の記事が？');","KWA();","NAM('$OWNER');","NAR('差し出された集計表の一番上に、確かに私が\n付けた題名が載っていた。');","KWA();","EEN('label9');"] ]]
 function story_1100080003()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('あなたをお待たせするわけにはいきません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そんな、急がなくてもよかったのに。');","KWA();","EEN('label13');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('一刻も早く、お見せしたかったので。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そんな、急がなくてもよかったのに。');","KWA();","EEN('label13');"] ]]
 function story_3300300010004()
 	setupResource(a)
 	startScript(b)

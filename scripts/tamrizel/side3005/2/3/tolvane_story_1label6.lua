@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f3_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('失敗など、どうということはありません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('でも、せっかく手伝ってもらったのに……。');","KWA();","NAM('タムリゼル');","MES('城の兵糧も、初めはよく焦がしたものです。');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('失敗など、どうということはありません。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('でも、一緒に作ってくれたのに……。');","KWA();","NAM('タムリゼル');","MES('城の兵糧も、初めはよく焦がしたものです。');","KWA();","EEN('label7');"] ]]
 function story_3300500020003()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04e_up.png","chara/qk_04_f9_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……秘密です。');","KWA();","NAM('$OWNER');","NAR('それだけ言うと、タムリゼルさんはまた本に\n目を落としてしまった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(秘密、か……)');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……秘密です。');","KWA();","NAM('$OWNER');","NAR('それだけ言うと、また本のほうへ目を落とし\nた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(秘密、か……)');","KWA();","EEN('label10');"] ]]
 function story_3300600010001()
 	setupResource(a)
 	startScript(b)

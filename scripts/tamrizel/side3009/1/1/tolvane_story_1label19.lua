@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t6.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('目が慣れてくると、窓明かりの中に、背筋を\n伸ばしたあの人の横顔が浮かんで見えた。');","KWA();","EEN('label20');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('目が慣れてくると、薄闇の中に、背筋を伸ば\nした横顔が浮かんで見えた。');","KWA();","EEN('label20');"] ]]
 function story_3300900010001()
 	setupResource(a)
 	startScript(b)
