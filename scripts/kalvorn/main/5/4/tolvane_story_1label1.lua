@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t5.jpg","chara/qk_04e_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$OWNER');","NAR('カルヴォルンさんが、腰の刀をゆっくりと抜\nき放った。');","KWA();","NAM('タムリゼル');","MES('……覚悟は、できております。');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$OWNER');","NAR('カルヴォルンさんが、腰の刀をゆっくりと抜\nき放った。');","KWA();","NAM('タムリゼル');","MES('……お待ちしておりました。');","KWA();","EEN('label2');"] ]]
 function story_1100050004()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s120_t3.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ねえ、$FIRSTNAME。今日は、勝手に押しかけて\nごめんね。');","KWA();","NAM('オルラヴィン');","MES('でも、君の働く場所を、一度この目で見てみ\nたかったんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('私の、働く場所を……？');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAME、今日は驚かせてしまったね。急に\n押しかけたりして。');","KWA();","NAM('オルラヴィン');","MES('でも、君の働く場所を、一度この目で見てみ\nたかったんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('私の、働く場所を……？');","KWA();","EEN('label2');"] ]]
 function story_1100020023()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03ca_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('……オルラヴィンさんは、ずるいです。');","KWA();","NAM('オルラヴィン');","MES('ずるい？\u3000頼ってもらえたのが、嬉しかった\nだけだよ。');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('……オルラヴィンさんは、ずるいです。');","KWA();","NAM('オルラヴィン');","MES('ずるい？\u3000僕は、思ったままを言ったんだけ\nどな。');","KWA();","EEN('NULL');"] ]]
 function story_1100040001()
 	setupResource(a)
 	startScript(b)

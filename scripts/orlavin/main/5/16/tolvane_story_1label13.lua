@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s061_t4.jpg","chara/qk_03ba_lg_m.png","chara/qk_03_f2_lg_m.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('僕を捕まえられたら、教えてあげる。');","KWA();","EEN('label14');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('追いつけたら、教えてあげる。');","KWA();","EEN('label14');"] ]]
 function story_1100050016()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s046_t3.jpg","chara/qk_03ea_sup.png","chara/qk_03_f20_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('嬉しいよ。本当に。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('じゃあ……。');","KWA();","NAM('オルラヴィン');","MES('でもね、それはできないんだ。');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('嬉しいよ。すごく。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('じゃあ……。');","KWA();","NAM('オルラヴィン');","MES('でもね、それはできないんだ。');","KWA();","EEN('label4');"] ]]
 function story_1100060016()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct92.jpg","chara/qk_03ac_sup.png","chara/qk_03_f1a_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('いいえ。オルラヴィンさんが一緒ですから。');","KWA();","NAM('オルラヴィン');","MES('ふふ。君には、かなわないな。');","KWA();","EEN('label25');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('いいえ。オルラヴィンさんが一緒ですから。');","KWA();","NAM('オルラヴィン');","MES('ありがとう。君がいれば、何も怖くない。');","KWA();","EEN('label25');"] ]]
 function story_1100080012()
 	setupResource(a)
 	startScript(b)
