@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t10.jpg","chara/qk_01ad_lg_r.png","chara/qk_01_f10a_lg_r.png","chara/qk_02ac_lg_l.png","chara/qk_02_f6a_lg_l.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('じゃあな、$FIRSTNAME！\u3000元気でな！');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('セスマイア');","MES('じゃあな、$FIRSTNAME！\u3000飯、食えよ！');","KWA();","EEN('label7');"] ]]
 function story_1100060026()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t10.jpg","chara/qk_03ac_lg_r.png","chara/qk_03_f6a_lg_r.png","chara/qk_04ac_lg_l.png","chara/qk_04_f20a_lg_l.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('オルラヴィン');","MES('……タムリゼル。');","KWA();","NAM('タムリゼル');","MES('わかっています。');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('オルラヴィン');","MES('……タムリゼル。');","KWA();","NAM('タムリゼル');","MES('……致し方ありませんね。');","KWA();","EEN('label5');"] ]]
 function story_1100060028()
 	setupResource(a)
 	startScript(b)

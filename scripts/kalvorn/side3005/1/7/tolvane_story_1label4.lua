@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('失敗作と知って食うた。それでも、ひどいも\nのはひどい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('う……返す言葉もありません。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('失敗作と知って食うた。それでも、味は味で\nあろう。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('う……それは、そうですけど……。');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_3300500010007()
 	setupResource(a)
 	startScript(b)

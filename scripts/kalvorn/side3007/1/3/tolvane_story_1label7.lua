@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('よって本日、花見の宴を開く。場所は川べり\nの桜の下だ。');","KWA();","NAM('$OWNER');","NAR('一瞬の間のあと、居間がわっと沸いた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(急ぎの用って、お花見のことだったんだ)');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('よって本日、花見の宴を開く。場所は、その\n川べりだ。');","KWA();","NAM('$OWNER');","NAR('一瞬の間のあと、居間がわっと沸いた。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(急ぎの用って、お花見のことだったんだ)');","KWA();","EEN('label8');"] ]]
 function story_3300700010003()
 	setupResource(a)
 	startScript(b)
