@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04cc_up.png","chara/qk_04_f4c_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('まだ、わかりませぬ。ですが$LASTNAME殿は、\nどうか気をつけてお出かけください。');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('まだ、わかりませぬ。ですから$LASTNAME殿、\nどうか気をつけてお出かけください。');","KWA();","EEN('label7');"] ]]
 function story_1100060018()
 	setupResource(a)
 	startScript(b)
