@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g32_s004_t5.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('助手席に座ると、オルラヴィンさんは私の手\nをそっと離し、車を出した。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('助手席に座ると、オルラヴィンさんは私の手\nをそっと離して、運転席へ回った。');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_1100050015()
 	setupResource(a)
 	startScript(b)
