@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s129_t3.jpg","chara/qk_01bb_sup.png","chara/qk_01_f1_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(この町の空じゃ、星なんてほとんど見えな\nいのに)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(それでも見上げた空には、月がひとつ、明\nるく光っていた)');","KWA();","NAM('$OWNER');","NAR('夜風が、私たちのあいだを静かに吹き抜けて\nいった。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(この町の空じゃ、星なんてほとんど見えな\nいのに)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(それでも見上げれば、月がひとつ、明るく\n光ってる)');","KWA();","NAM('$OWNER');","NAR('夜風が、私たちのあいだを静かに吹き抜けて\nいった。');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_1100050019()
 	setupResource(a)
 	startScript(b)
