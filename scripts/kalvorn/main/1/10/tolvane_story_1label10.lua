@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_sup.png","chara/qk_01_f4_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('扉の向こうの者に我らのことを話すか。それ\nとも、黙っているか。答えよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(怖い。でも……ここで目を逸らしたら、私\nの負けだ)');","KWA();","EEN('label11');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('扉の向こうの者に我らのことを話すか。それ\nとも、黙っているか。答えよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(怖い。でも……ここで目をそらしたら、私\nの負けだ)');","KWA();","EEN('label11');"] ]]
 function story_1100010010()
 	setupResource(a)
 	startScript(b)
