@@ -12,12 +12,6 @@ namespace story::sdl {
 
 namespace {
 
-std::uint32_t bigEndian32(std::string_view b, std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-    return v;
-}
-
 // The bytes of image data (filter bytes and rows, every pass) a PNG of this header
 // inflates to; 0 when the header is not one a decoder takes.
 std::uint64_t pngDataBytes(std::string_view ihdr, const PictureSize& size) {
@@ -171,7 +165,7 @@ void checkPng(std::string_view b, const PictureSize& size, const std::atomic<boo
     // where they belong: before the image data.
     static constexpr const char* kKept[] = {"PLTE", "tRNS", "gAMA", "cHRM", "sRGB", "sBIT"};
     bool seen[std::size(kKept)] = {};
-    if (b.size() < 33 || bigEndian32(b, 8) != 13) {
+    if (b.size() < 33 || bigEndian(b, 8, 4) != 13) {
         out.problem = "its header is not one of a PNG picture";
         return;
     }
@@ -189,7 +183,7 @@ void checkPng(std::string_view b, const PictureSize& size, const std::atomic<boo
             out.problem = "the file is cut short";
             return;
         }
-        const std::uint32_t length = bigEndian32(b, at);
+        const std::uint32_t length = bigEndian(b, at, 4);
         const std::string_view type = b.substr(at + 4, 4);
         if (length > b.size() - at - 12) {
             out.problem = "the file is cut short";
@@ -256,8 +250,7 @@ void checkJpeg(std::string_view b, CheckedPicture& out) {
             continue;
         }
         if (at + 4 > b.size()) return;
-        const std::size_t length =
-            (static_cast<std::size_t>(static_cast<unsigned char>(b[at + 2])) << 8) | static_cast<unsigned char>(b[at + 3]);
+        const std::size_t length = bigEndian(b, at + 2, 2);
         at += 2 + length;
         if (marker != 0xDA) continue;
         if (++scans > kMostJpegScans) {

@@ -4,13 +4,13 @@
 
 namespace story::sdl {
 
-namespace {
-
 std::uint32_t bigEndian(std::string_view b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
     for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
     return v;
 }
+
+namespace {
 
 std::optional<PictureSize> sized(std::uint32_t w, std::uint32_t h, PictureKind kind) {
     if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return std::nullopt;
