@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t4.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('これ、全部皆さんで作ったんですか？\u3000こん\nなにたくさん……。');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('昼からずっと、ですか？\u3000それで、こんなに\nたくさん……。');","KWA();","EEN('label2');"] ]]
 function story_3300600020003()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg","chara/qk_04c_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('家主、大げさです。舐めておけば治ります。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('治りません。はい、手を出してください。');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('家主、大げさです。舐めておけば治ります。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('治りません。救急箱、取ってきます。');","KWA();","EEN('label2');"] ]]
 function story_3300700010008()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('お見送りいたします。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('いつも、ありがとうございます。');","KWA();","NAM('$OWNER');","NAR('タムリゼルさんは上がり框で背筋を伸ばす。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('行ってきますね。');","KWA();","EEN('label18');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('お見送りいたします。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('いつも、ありがとうございます。');","KWA();","NAM('$OWNER');","NAR('タムリゼルさんは上がり框で背筋を伸ばす。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('じゃあ、そろそろ出ますね。');","KWA();","EEN('label18');"] ]]
 function story_3301000010001()
 	setupResource(a)
 	startScript(b)
