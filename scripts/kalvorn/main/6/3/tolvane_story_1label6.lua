@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t4.jpg","chara/qk_01ca_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('決まった。だが、ここでは申さぬ。皆の揃う\nところで、お前に聞かせる。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(みんなの前で……)');","KWA();","NAM('カルヴォルン');","MES('中へ入れ。夜風に当たりすぎだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(いつもより、ずっと静かな声。胸の奥が、\nざわざわする)');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('決まった。だが、ここでは申さぬ。皆のそろ\nうところで、お前に聞かせる。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(みんなの前で……)');","KWA();","NAM('カルヴォルン');","MES('中へ入れ。夜風に当たりすぎだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(いつもより、ずっと静かな声。胸の奥が、\nざわざわする)');","KWA();","EEN('label7');"] ]]
 function story_1100060003()
 	setupResource(a)
 	startScript(b)

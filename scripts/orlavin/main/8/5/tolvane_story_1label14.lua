@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_02ca_lg_l.png","chara/qk_02_f8_lg_l.png","chara/qk_03ea_lg_r.png","chara/qk_03_f1_lg_r.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('オルラヴィン');","MES('さあ、$FIRSTNAMEさんも座って。皆、揃ったか\nらね。');","KWA();","EEN('label15');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('オルラヴィン');","MES('さあ、$FIRSTNAMEさんも座って。皆、そろった\nからね。');","KWA();","EEN('label15');"] ]]
 function story_1100080005()
 	setupResource(a)
 	startScript(b)
