@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('昔の装いと今の装い、どちらもあなたの仕事\nの役に立つかと。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('すごく立ちます！\u3000コラムのネタにもなりそ\nうです。');","KWA();","EEN('label21');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('昔の装いと今の装い、どちらもあなたの仕事\nの役に立つかと。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('すごく役に立ちます！\u3000コラムのネタにもな\nりそうです。');","KWA();","EEN('label21');"] ]]
 function story_3300300010004()
 	setupResource(a)
 	startScript(b)
