@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s039_t2.jpg","chara/qk_01c_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(さっきから、カルヴォルンさんは黙ったま\nま……)');","KWA();","NAM('$OWNER');","NAR('潮風に吹かれながら、カルヴォルンさんは海\nをじっと見つめていた。');","KWA();","NAM('カルヴォルン');","MES('……よい風だ。');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('‥‥‥‥。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(さっきから、カルヴォルンさんは黙ったま\nま……)');","KWA();","NAM('$OWNER');","NAR('潮風に吹かれながら、カルヴォルンさんは海\nをじっと見つめていた。');","KWA();","NAM('カルヴォルン');","MES('……よい風だ。');","KWA();","EEN('label3');"] ]]
 function story_3300600030001()
 	setupResource(a)
 	startScript(b)

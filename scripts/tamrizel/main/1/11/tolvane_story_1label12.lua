@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_04e_up.png","chara/qk_04_f9_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(タムリゼルさん、さっきから黙ったままだ\nけど……どうしたんだろう)');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('‥‥。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(タムリゼルさん、さっきから黙ったままだ\nけど……どうしたんだろう)');","KWA();","EEN('NULL');"] ]]
 function story_1100010011()
 	setupResource(a)
 	startScript(b)
