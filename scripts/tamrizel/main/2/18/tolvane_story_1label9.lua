@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_02e_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('二人はもう寝た。タムリゼルなら、$FIRSTNAME\nちゃんを探しに出てったぞ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ、外にですか？');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('二人はもう寝た。タムリゼルなら、$FIRSTNAME\nちゃんを探しに出てったぞ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ、私を探しにですか？');","KWA();","EEN('label10');"] ]]
 function story_1100020018()
 	setupResource(a)
 	startScript(b)
