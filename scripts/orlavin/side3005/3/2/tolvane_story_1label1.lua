@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t1.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('髪を整えたら、下においで。朝餉の前に、\n$FIRSTNAMEのチョコを仕上げよう。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('すぐに支度します。');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('待っているから、支度しておいで。朝餉は、\n$FIRSTNAMEのチョコを仕上げてから。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('すぐに支度します。');","KWA();","EEN('label2');"] ]]
 function story_3300500030002()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_03e_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAMEのおばあさまが好きだった花を、コ\nルダヴィルさんに教えてもらったんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('コルダヴィルさんにまで……。');","KWA();","NAM('$OWNER');","NAR('聞き覚えのある花の名前が、オルラヴィンさ\nんの口から次々とこぼれる。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(そんなに前から、準備してくれていたなん\nて)');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAMEのおばあさまが好きだった花を、コ\nルダヴィルさんに教えてもらったんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('コルダヴィルさんにまで……。');","KWA();","NAM('$OWNER');","NAR('かすみ草も撫子も、祖母が毎年欠かさず植え\nていた花だった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(そんなに前から、準備してくれていたなん\nて)');","KWA();","EEN('label10');"] ]]
 function story_3301000010001()
 	setupResource(a)
 	startScript(b)
