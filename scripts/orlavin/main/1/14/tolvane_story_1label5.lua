@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_03e_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('それより、$FIRSTNAME。お腹が空いてるんじゃ\nない？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(言われてみれば、今日はお昼も抜いたまま\nだった)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('実は、もうぺこぺこです。');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('それより、$FIRSTNAME。お腹が空いてるんじゃ\nない？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(言われてみれば、今日はお昼も抜いたまま\nだった)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい……もう、ぺこぺこです。');","KWA();","EEN('label6');"] ]]
 function story_1100010014()
 	setupResource(a)
 	startScript(b)

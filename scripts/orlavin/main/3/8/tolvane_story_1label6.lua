@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s050_t1.jpg","chara/qk_03ca_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('遅くなったね、皆。ちゃんと家主さんを連れ\nてきたよ。');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('タムリゼルも照れるんだね。さあ、家主さん\nも座って。');","KWA();","EEN('label7');"] ]]
 function story_1100030008()
 	setupResource(a)
 	startScript(b)
