@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g32_s004_t5.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('結局、私は何も言えないまま、助手席に乗り\nこんでいた。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('結局、私は何も言えないまま、助手席に乗り\n込んでいた。');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_1100050015()
 	setupResource(a)
 	startScript(b)

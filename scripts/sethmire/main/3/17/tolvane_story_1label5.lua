@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s025_t2.jpg","chara/qk_02ba_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('$FIRSTNAMEちゃん、その看板つきが来たら教え\nてくれ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('教えません！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('会社に乗りこんで、どうするつもりなんです\nか？');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('$FIRSTNAMEちゃん、その看板つきが来たら教え\nてくれ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('教えません！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('会社に乗り込んで、どうするつもりなんです\nか？');","KWA();","EEN('label6');"] ]]
 function story_1100030017()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g30_s005_t3.jpg","chara/qk_d_man8_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(誰か……！)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(大きな声を出せば、屋敷の人が気づいてく\nれるかも)');","KWA();","NAM('$OWNER');","NAR('息を吸いこんだ私の肩に、セスマイアさんの\n手がそっと置かれた。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(誰か……！)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(大きな声を出せば、屋敷の人が気づいてく\nれるかも)');","KWA();","NAM('$OWNER');","NAR('息を吸い込んだ私の肩に、セスマイアさんの\n手がそっと置かれた。');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_1100060003()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t2.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('私が足を滑らせて、セスマイアさんを巻きこ\nんじゃったんです。');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('私が足を滑らせて、セスマイアさんを巻き込\nんじゃったんです。');","KWA();","EEN('label10');"] ]]
 function story_3300500010006()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t3.jpg","chara/qk_04e_up.png","chara/qk_04_f3_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('ええ。私以外の者に、これほど大人しく身を\n任せるのは珍しい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ふふ、よかった。');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('ええ。私以外の者に、これほどおとなしく身\nを任せるのは珍しい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ふふ、よかった。');","KWA();","EEN('label5');"] ]]
 function story_3300600030002()
 	setupResource(a)
 	startScript(b)

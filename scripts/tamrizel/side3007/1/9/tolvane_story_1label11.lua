@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg","chara/qk_04c_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('半分。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(落ちこませちゃった……！)');","KWA();","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('半分。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(落ち込ませちゃった……！)');","KWA();","EEN('label12');"] ]]
 function story_3300700010009()
 	setupResource(a)
 	startScript(b)
