@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_03e_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('朝から君の手料理を食べられるなんて、幸せ\nだよ。ありがとう、$FIRSTNAME。');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('こうしてそろって食べると、格別においしい\nね。ありがとう、$FIRSTNAME。');","KWA();","EEN('label4');"] ]]
 function story_1100020010()
 	setupResource(a)
 	startScript(b)

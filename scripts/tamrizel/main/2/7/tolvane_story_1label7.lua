@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('ですから、今朝の支度も私が見届けます。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ、また台所に来るんですか？');","KWA();","NAM('$OWNER');","NAR('さっきも台所で待ちかまえていたのに、まだ\n見張り足りないらしい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('毒なんて、入れてませんってば。');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('ですから、今朝の支度も私が見届けます。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ、また台所に来るんですか？');","KWA();","NAM('$OWNER');","NAR('さっきも台所で待っていたのに、まだ見張り\n足りないらしい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('毒なんて、入れてませんってば。');","KWA();","EEN('label8');"] ]]
 function story_1100020007()
 	setupResource(a)
 	startScript(b)
