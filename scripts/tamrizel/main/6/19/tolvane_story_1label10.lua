@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_04cc_up.png","chara/qk_04_f20c_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('この世が、変わり始めていることについてで\nす。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('皆がそろってから、お話しいたします。あな\nたにも、関わりのあることです。');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_1100060019()
 	setupResource(a)
 	startScript(b)
