@@ -78,6 +78,7 @@ std::string parseOptions(int argc, char** argv, Options& o) {
     static const std::map<std::string, DecisionKind> decisionFlags = {
         {"--route", DecisionKind::Route}, {"--finale", DecisionKind::Finale},
         {"--final", DecisionKind::Final}, {"--ending", DecisionKind::Ending}};
+    bool finaleGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         auto value = [&](std::string& out) {
@@ -112,6 +113,7 @@ std::string parseOptions(int argc, char** argv, Options& o) {
         } else if (auto it = decisionFlags.find(flag); it != decisionFlags.end()) {
             if (!isDecisionValue(it->second, v)) return flag + " does not take '" + v + "'";
             o.decisions[it->second] = v;
+            if (it->second == DecisionKind::Finale) finaleGiven = true;
         } else {
             return "unknown option " + flag;
         }
@@ -119,6 +121,13 @@ std::string parseOptions(int argc, char** argv, Options& o) {
     if (o.fromStart == o.episode.has_value()) return "give either --episode or --from-start";
     if (o.longVersion && (!o.episode || !isFinale(*o.episode))) {
         return "--long needs a chapter-4 finale episode (the only episodes with story part 50)";
+    }
+    // Started on a finale, --finale names the version of that very episode: taking it
+    // only at a later finale in story order would play the plain one without a word.
+    if (finaleGiven && o.episode && isFinale(*o.episode)) {
+        const bool asksLong = o.decisions[DecisionKind::Finale] == "long";
+        if (o.longVersion && !asksLong) return "--long and --finale plain ask for different versions";
+        o.longVersion = asksLong;
     }
     if (o.fromStart) o.follow = true;
     return {};

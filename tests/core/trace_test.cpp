@@ -154,6 +154,11 @@ TEST(Trace, LongVersionPlaysOnlyPartsFiftyAndFiftyOne) {
     EXPECT_EQ(plain.of("decision")[0]["value"], "plain");
     // --long on an episode without part 50 is a usage error.
     EXPECT_EQ(runTrace(f.path(), {"--episode", "sethmire/main/4/17", "--long"}).exitCode, 2);
+    // Started on the finale, --finale names its version as --long does; the two may not disagree.
+    EXPECT_EQ(runTrace(f.path(), {"--episode", e, "--finale", "long"}).labels(), longer.labels());
+    EXPECT_EQ(runTrace(f.path(), {"--episode", e, "--long", "--finale", "long"}).labels(), longer.labels());
+    EXPECT_EQ(runTrace(f.path(), {"--episode", e, "--finale", "plain"}).labels(), plain.labels());
+    EXPECT_EQ(runTrace(f.path(), {"--episode", e, "--long", "--finale", "plain"}).exitCode, 2);
 }
 
 TEST(Trace, StoryOrderAsksForTheFinaleVersionAndGoesOnToChapterFive) {
