@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg","chara/qk_04c_up.png","chara/qk_04_f10_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……家主。今日は、よい日になりそうです。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え？\u3000まだ、お花見はこれからですよ？');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……家主。今日は、よい日でした。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('え？\u3000まだ、お花見はこれからですよ？');","KWA();","EEN('label9');"] ]]
 function story_3300700010009()
 	setupResource(a)
 	startScript(b)
