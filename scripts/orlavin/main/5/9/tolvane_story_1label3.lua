@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s016_t1.jpg","chara/qk_05ba_up.png","chara/qk_05_f7_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('四百年前の何かが変わって、その先の今が変\nわった。そうとしか思えない。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('四百年前の、何か……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('それって、オルラヴィンさんたちと関係があ\nるんですか。');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('四百年前の何かが変わって、その先の今が変\nわった。そうとしか思えない。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……私も、ゆうべ景色が歪むのを見ました。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('それって、オルラヴィンさんたちと関係があ\nるんですか。');","KWA();","EEN('label4');"] ]]
 function story_1100050009()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g32_s004_t5.jpg","chara/qk_03ba_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(最後くらい、笑って言わなきゃ)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……ありがとう、オルラヴィンさん。');","KWA();","EEN('label16');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('(最後くらい、笑って言わなきゃ)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……本当に、ありがとうございました。');","KWA();","EEN('label16');"] ]]
 function story_1100060003()
 	setupResource(a)
 	startScript(b)
