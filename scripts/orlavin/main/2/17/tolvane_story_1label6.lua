@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_03e_lg_r.png","chara/qk_03_f1_lg_r.png","chara/qk_04e_lg_l.png","chara/qk_04_f20_lg_l.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('オルラヴィン');","MES('僕はただ、彼女が冷えないよう見守っていた\nだけさ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('お、おはようございます、タムリゼルさん。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(タムリゼルさんの視線が、痛い……)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの、何かご用でしたか？');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('オルラヴィン');","MES('僕はただ、家主さんが冷えないよう見守って\nいただけさ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('お、おはようございます、タムリゼルさん。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(タムリゼルさんの視線が、痛い……)');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('あの、何かご用でしたか？');","KWA();","EEN('label7');"] ]]
 function story_1100020017()
 	setupResource(a)
 	startScript(b)

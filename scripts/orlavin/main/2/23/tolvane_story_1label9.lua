@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s120_t3.jpg","chara/qk_03e_up.png","chara/qk_03_f10_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('嬉しくないわけじゃないです。でも……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('家から出ないって約束は、ちゃんと守ってほ\nしいです。');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('嬉しくないわけじゃないです。でも……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('さっきの約束だけは、今度こそちゃんと守っ\nてほしいです。');","KWA();","EEN('label10');"] ]]
 function story_1100020023()
 	setupResource(a)
 	startScript(b)
