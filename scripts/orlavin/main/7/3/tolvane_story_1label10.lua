@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/black.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('目を閉じても、浮かんでくるのは四人の笑い\n声ばかりだった。');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('目を閉じても、よみがえるのは四人の笑い声\nばかりだった。');","KWA();","EEN('NULL');"] ]]
 function story_1100070003()
 	setupResource(a)
 	startScript(b)
