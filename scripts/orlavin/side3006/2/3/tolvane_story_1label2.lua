@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s003_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('何があったのか、確かめよう。君は、僕の後\nろにいて。');","KWA();","NAM('$OWNER');","NAR('あの人は私をかばうように、一歩前に出た。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('まさか、セスマイアさんが何か……？');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('何があったのか、確かめよう。君は、僕の後\nろにいて。');","KWA();","NAM('$OWNER');","NAR('あの人は私をかばうように、一歩前に出た。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('セスマイアさん、無事でしょうか……？');","KWA();","EEN('label3');"] ]]
 function story_3300600020003()
 	setupResource(a)
 	startScript(b)

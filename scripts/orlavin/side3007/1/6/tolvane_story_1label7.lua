@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAME、ちょっと貸して。こうやって、手\nのひらの付け根で押すんだよ。');","KWA();","NAM('$OWNER');","NAR('私の手の上に、オルラヴィンさんの手がそっ\nと重なった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(手、大きい……)');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('$FIRSTNAME、ちょっといいかい。こうやって、\n手のひらの付け根で押すんだよ。');","KWA();","NAM('$OWNER');","NAR('私の手の上に、オルラヴィンさんの手がそっ\nと重なった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(手、大きい……)');","KWA();","EEN('label8');"] ]]
 function story_3300700010006()
 	setupResource(a)
 	startScript(b)
