@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_03ca_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('もう少しだけ、このままじゃだめかな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('だ、だめです。遅刻しちゃいます。');","KWA();","NAM('$OWNER');","NAR('ベッドから抜け出そうとした、そのとき。');","KWA();","NAM('オルラヴィン');","MES('……行かないで。');","KWA();","EEN('label12');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('もう少しだけ、このままじゃだめかな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('だ、だめです。遅刻しちゃいます。');","KWA();","NAM('$OWNER');","NAR('ベッドから抜け出そうとした、その時。');","KWA();","NAM('オルラヴィン');","MES('……行かないで。');","KWA();","EEN('label12');"] ]]
 function story_1100050001()
 	setupResource(a)
 	startScript(b)
