@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s003_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('開けてごらん。');","KWA();","NAM('$OWNER');","NAR('胸の高鳴りを感じながら、私はそっと扉を開\nけた。');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('うん、僕も楽しみなんだ。開けてごらん。');","KWA();","NAM('$OWNER');","NAR('胸の高鳴りを感じながら、私はそっと扉を開\nけた。');","KWA();","EEN('NULL');"] ]]
 function story_3300600020003()
 	setupResource(a)
 	startScript(b)
