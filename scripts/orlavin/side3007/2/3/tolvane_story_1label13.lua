@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_01c_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('む……。');","KWA();","NAM('$OWNER');","NAR('榊さんが差し出したのは、桃色の団子が二本\n並んだ皿だった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(重箱の下の段に、まだ残ってたんだ)');","KWA();","EEN('label14');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('む……。');","KWA();","NAM('$OWNER');","NAR('榊さんが差し出したのは、桃色の団子が二本\n並んだ皿だった。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(そうだ、下の段にも詰めておいたんだ)');","KWA();","EEN('label14');"] ]]
 function story_3300700020003()
 	setupResource(a)
 	startScript(b)

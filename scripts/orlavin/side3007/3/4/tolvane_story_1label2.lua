@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ここなら、誰にも邪魔されないね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('みんなに黙って来ちゃいましたけど、いいん\nですか？');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ここなら、誰にも邪魔されないね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('みんなのところから、ずいぶん離れちゃいま\nしたね。');","KWA();","EEN('label3');"] ]]
 function story_3300700030004()
 	setupResource(a)
 	startScript(b)
