@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s046_t3.jpg","chara/qk_03ea_sup.png","chara/qk_03_f2_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('迷惑なわけがないよ。');","KWA();","NAM('$OWNER');","NAR('あの人の手が、私の両手を包み込んだ。');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('迷惑なわけがないよ。');","KWA();","NAM('$OWNER');","NAR('大きな手が、私の両手を包み込んだ。');","KWA();","EEN('label6');"] ]]
 function story_1100060016()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t4.jpg","chara/qk_05ba_up.png","chara/qk_05_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('企画、会議にかけてもらえるんだってね。編\n集長から聞いたよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。通るかどうかは、まだこれからです。');","KWA();","FOU('0','0','0');","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('企画、会議にかけてもらえるんだってね。も\nう噂になってるよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。通るかどうかは、まだこれからです。');","KWA();","FOU('0','0','0');","EEN('label4');"] ]]
 function story_1100060008()
 	setupResource(a)
 	startScript(b)
