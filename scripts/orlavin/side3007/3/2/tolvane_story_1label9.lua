@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('……この声は、セスマイアだね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('近くにいるみたいですね。');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('……この声は、セスマイアだね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('探しに来てくれたみたいですね。');","KWA();","EEN('label10');"] ]]
 function story_3300700030002()
 	setupResource(a)
 	startScript(b)
