@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_04ea_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('お帰りなさいませ。今宵は、ずいぶんと遅う\nございましたね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('締め切りが近くて……タムリゼルさん、待っ\nていてくれたんですか？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('その着物、どうしたんですか？');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('おかえりなさいませ。今宵は、ずいぶんと遅\nうございましたね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('締め切りが近くて……タムリゼルさん、待っ\nていてくれたんですか？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('その着物、どうしたんですか？');","KWA();","EEN('label4');"] ]]
 function story_1100070007()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g31_s008_t4.jpg","chara/qk_04cc_up.png","chara/qk_04_f4c_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('お帰りなさいませ、$LASTNAME殿。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('タムリゼルさん！\u3000迎えに来てくれたんです\nか？');","KWA();","NAM('タムリゼル');","MES('日の暮れが早くなりましたので。');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('おかえりなさいませ、$LASTNAME殿。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('タムリゼルさん！\u3000迎えに来てくれたんです\nか？');","KWA();","NAM('タムリゼル');","MES('日の暮れが早くなりましたので。');","KWA();","EEN('label6');"] ]]
 function story_1100080004()
 	setupResource(a)
 	startScript(b)
