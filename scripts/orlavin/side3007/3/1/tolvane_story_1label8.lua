@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('この人混みだと、どこにいるのか見当もつか\nないな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('川上のほうは、少し空いているかもしれませ\nん。');","KWA();","NAM('オルラヴィン');","MES('じゃあ、そっちへ行ってみよう。はぐれない\nように、ね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(手……)');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('この人混みだと、どこにいるのか見当もつか\nないな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('川上のほうまで行けば、空いているかもしれ\nません。');","KWA();","NAM('オルラヴィン');","MES('じゃあ、そっちへ行ってみよう。はぐれない\nように、ね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(手……)');","KWA();","EEN('label9');"] ]]
 function story_3300700030001()
 	setupResource(a)
 	startScript(b)
