@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s046_t3.jpg","chara/qk_03ea_sup.png","chara/qk_03_f1_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ねえ。僕に、何か聞きたいことがあるんじゃ\nない？');","KWA();","NAM('オルラヴィン');","MES('さっきから、ずっとそんな顔をしているよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……わかっちゃいますか。');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ねえ。僕に、何か聞きたいことがあるんじゃ\nない？');","KWA();","NAM('オルラヴィン');","MES('さっきから、そういう顔をしているよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……わかっちゃいますか。');","KWA();","EEN('label6');"] ]]
 function story_1100060015()
 	setupResource(a)
 	startScript(b)
