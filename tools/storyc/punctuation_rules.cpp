@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/texts.h"
+#include "text_wrap.h"
 
 namespace storyc {
 
@@ -37,15 +38,9 @@ std::vector<std::string_view> pieces(std::string_view text) {
     return out;
 }
 
-bool asciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool letterPiece(std::string_view piece) { return piece.size() == 1 && asciiLetter(piece.front()); }
-
-// A piece of a word in Latin letters: an ASCII letter, digit, apostrophe or hyphen.
-bool latinPiece(std::string_view piece) {
-    if (piece.size() != 1) return false;
-    const char c = piece.front();
-    return asciiLetter(c) || (c >= '0' && c <= '9') || c == '\'' || c == '-';
-}
+// A piece of a word in Latin letters, as the wrap rule reads one.
+bool latinPiece(std::string_view piece) { return piece.size() == 1 && latinWordChar(piece.front()); }
 
 // The word in Latin letters that a break between `before` and `after` cuts in two, or
 // nothing: the Latin-word rule moves a word after a blank whole, but a word with no

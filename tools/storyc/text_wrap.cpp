@@ -28,8 +28,8 @@ std::vector<Token> tokenize(const std::string& text) {
         t.half = piece.halfUnits;
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (piece.length == 1 && c < 0x80) {
-            t.letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-            t.latin = t.letter || (c >= '0' && c <= '9') || c == '\'' || c == '-';
+            t.letter = asciiLetter(static_cast<char>(c));
+            t.latin = latinWordChar(static_cast<char>(c));
             t.blank = c == ' ';
         } else if (piece.halfUnits == 2) {
             t.blank = text.compare(i, 3, "\xE3\x80\x80") == 0;  // the ideographic space

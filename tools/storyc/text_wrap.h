@@ -11,6 +11,11 @@ namespace storyc {
 inline constexpr int kLineHalfUnits = 40;
 inline constexpr int kMostLines = 3;
 
+// An ASCII letter; a character a word in Latin letters is made of (an ASCII letter,
+// digit, apostrophe or hyphen), as the wrap rule keeps such a word whole.
+inline bool asciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+inline bool latinWordChar(char c) { return asciiLetter(c) || (c >= '0' && c <= '9') || c == '\'' || c == '-'; }
+
 // Breaks one run of text that holds no line break. An empty run gives no line.
 std::vector<std::string> wrapRun(const std::string& run);
 
