@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_04e_up.png","chara/qk_04_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('では、あなたもこのような装いで出歩くので\nすか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('わ、私は、あんまり……。');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('では、あなたもそうした装いで出歩くのです\nか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('わ、私は、あんまり……。');","KWA();","EEN('label8');"] ]]
 function story_1100020005()
 	setupResource(a)
 	startScript(b)
