@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t1.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('気をつけて。寄り道はしないようにね。');","KWA();","NAM('$OWNER');","NAR('二人に見送られて、私は玄関を飛び出した。');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('気をつけてね。帰りは寄り道しないで。');","KWA();","NAM('$OWNER');","NAR('二人に見送られて、私は玄関を飛び出した。');","KWA();","EEN('label5');"] ]]
 function story_1100020018()
 	setupResource(a)
 	startScript(b)
