@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t4.jpg","chara/qk_03e_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('さあ、飾りつけをしようか。$FIRSTNAMEの好き\nなようにしていいよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。粉砂糖と、ナッツも用意しました。');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('じゃあ、さっそく取りかかろう。$FIRSTNAMEの\n好きなようにしていいよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('粉砂糖と、ナッツも用意してあります。');","KWA();","EEN('label2');"] ]]
 function story_3300500010007()
 	setupResource(a)
 	startScript(b)
