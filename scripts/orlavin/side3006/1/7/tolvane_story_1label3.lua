@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g36_s009_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('席は、前もって取っておいたよ。真ん中の、\nいちばん見やすいところ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ、予約までしてくれたんですか？');","KWA();","NAM('オルラヴィン');","MES('うん。今日のことは、ずっと前から決めてい\nたからね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('すごいです。いつの間に……。');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('席は、もう取ってあるよ。真ん中の、いちば\nん見やすいところ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('えっ、予約までしてくれたんですか？');","KWA();","NAM('オルラヴィン');","MES('うん。今日のことは、ずっと前から決めてい\nたからね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('すごいです。いつの間に……。');","KWA();","EEN('label4');"] ]]
 function story_3300600010007()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g36_s009_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('喜んでもらえてよかった。飲み物も買ってい\nこうか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。私、温かいお茶にします。');","KWA();","NAM('オルラヴィン');","MES('じゃあ、僕も同じものを。$FIRSTNAMEと一緒が\nいいからね。');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('喜んでもらえてよかった。飲み物も買ってい\nこうか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。私、温かいお茶にします。');","KWA();","NAM('オルラヴィン');","MES('じゃあ、僕も同じものを。$FIRSTNAMEとおそろ\nいがいいからね。');","KWA();","EEN('label7');"] ]]
 function story_3300600010007()
 	setupResource(a)
 	startScript(b)

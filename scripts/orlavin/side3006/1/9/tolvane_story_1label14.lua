@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s001_t2.jpg","chara/qk_03c_up.png","chara/qk_03_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('夢じゃないよ、$FIRSTNAME。ちゃんと、僕はこ\nこにいる。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('夢じゃないよ、$FIRSTNAME。僕は、確かにここ\nにいる。');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_3300600010009()
 	setupResource(a)
 	startScript(b)
