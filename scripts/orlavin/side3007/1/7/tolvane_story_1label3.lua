@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f20_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('浮かんできた！\u3000これで、茹で上がりかな？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('浮いてから、もう少し茹でるって書いてあり\nました。');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('浮かんできた！\u3000これで、茹で上がりかな？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('浮いてから、二、三分茹でるって書いてあり\nました。');","KWA();","EEN('label4');"] ]]
 function story_3300700010007()
 	setupResource(a)
 	startScript(b)

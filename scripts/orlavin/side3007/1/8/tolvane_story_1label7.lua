@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('褒めてくれるのは嬉しいけれど、隣に並んだ\n団子と比べると、やっぱり恥ずかしい。');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","SWA('1');","NAM('$OWNER');","NAR('褒めてくれるのは嬉しいけれど、見比べてみ\nると、やっぱり恥ずかしい。');","KWA();","EEN('label8');"] ]]
 function story_3300700010008()
 	setupResource(a)
 	startScript(b)

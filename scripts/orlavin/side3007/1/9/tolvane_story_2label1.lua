@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s003_t1.jpg","chara/qk_03c_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('……おっと。もうこんな時間だ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('本当だ。みんな、もう公園に着いている頃で\nすね。');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('……おっと。もうこんな時間だ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('本当だ。もうすぐ、みんなと約束した時間で\nすね。');","KWA();","EEN('label2');"] ]]
 function story_3300700010009()
 	setupResource(a)
 	startScript(b)
