@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t1.jpg","chara/qk_03ca_lg_r.png","chara/qk_03_f2_lg_r.png","chara/qk_04cc_lg_l.png","chara/qk_04_f9c_lg_l.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('またその包みですか。夜明け前から台所に籠\nもって、何事かと思えば。');","KWA();","NAM('オルラヴィン');","MES('君の分はないよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(タムリゼルさん、ちょっと羨ましそう)');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('またその包みですか。夜明け前から台所にこ\nもって、何事かと思えば。');","KWA();","NAM('オルラヴィン');","MES('君の分はないよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(タムリゼルさん、ちょっと羨ましそう)');","KWA();","EEN('label8');"] ]]
 function story_1100040007()
 	setupResource(a)
 	startScript(b)
