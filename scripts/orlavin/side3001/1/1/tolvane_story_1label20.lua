@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t7.jpg","chara/qk_03e_up.png","chara/qk_03_f6_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('(見つかっちゃった。なんて言い訳しよう)');","KWA();","NAM('$OWNER');","NAR('$FIRSTNAMEはまだ半分夢の中にいるみたいで、\nとろんとした目で僕を見上げている。');","KWA();","EEN('label21');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('(見つかっちゃった。なんて言い訳しよう)');","KWA();","NAM('$OWNER');","NAR('$FIRSTNAMEはまだ半分夢の中にいるみたいで、\nとろんとした目で僕を見つめている。');","KWA();","EEN('label21');"] ]]
 function story_3300100010003()
 	setupResource(a)
 	startScript(b)
