@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g48_s010_t3.jpg","chara/qk_d_coldavir_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SWA('1');","NAM('コルダヴィル');","MES('聞いた？\u3000ご本人がこう言ってるんだもの、\n決まりね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('だから、違うんですってば……。');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SWA('1');","NAM('コルダヴィル');","MES('聞いた？\u3000ご本人がこう言ってるんだもの、\n決まりね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そ、そんなんじゃありません……。');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_1100020012()
 	setupResource(a)
 	startScript(b)
