@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t1.jpg","chara/qk_03ca_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます。でも、毎日なんて大\n変じゃないですか。');","KWA();","NAM('オルラヴィン');","MES('平気だよ。君のためなら、いくらでも作れる\nよ。');","KWA();","EEN('label6');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます。でも、毎日なんて大\n変じゃないですか。');","KWA();","NAM('オルラヴィン');","MES('平気だよ。君のためなら、いくらでも作れる\nから。');","KWA();","EEN('label6');"] ]]
 function story_1100040007()
 	setupResource(a)
 	startScript(b)
