@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t4.jpg","chara/qk_03ca_up.png","chara/qk_03_f9_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('大事なことなんだ。どうしても、明日じゃな\nきゃだめなんだよ。');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('大事なことなんだ。どうしても、明日でなく\nちゃいけない。');","KWA();","EEN('label8');"] ]]
 function story_1100050014()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t1.jpg","chara/qk_03ca_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('帰ってきたら、今日のことを聞かせてね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。行ってきます！');","KWA();","FOU('0','0','0');","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('帰ってきたら、今日のことを聞かせてね。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。楽しみにしていてください！');","KWA();","FOU('0','0','0');","EEN('label4');"] ]]
 function story_1100050005()
 	setupResource(a)
 	startScript(b)
