@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s046_t3.jpg","chara/qk_03ea_sup.png","chara/qk_03_f9_sup.png"],"sounds":["sound/qk_03_06_04.mp3"]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('オルラヴィン');","MES('カルヴォルンたちは、ここに残るんだ。君は\n一人じゃないよ。');","KWA();","STO('0');","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","PLA('1');","NAM('オルラヴィン');","MES('カルヴォルンたちは、ここに残る。君は一人\nじゃないよ。');","KWA();","STO('0');","EEN('label10');"] ]]
 function story_1100060016()
 	setupResource(a)
 	startScript(b)
