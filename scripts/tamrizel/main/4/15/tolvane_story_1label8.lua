@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s001_t3.jpg","chara/qk_04cc_up.png","chara/qk_04_f4c_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('あなたこそ、近頃は顔色が優れぬ。勤めは、\nうまくいっているのですか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……はい。大丈夫です。');","KWA();","EEN('label9');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('あなたこそ、近ごろ顔色が優れぬ。勤めは、\nうまくいっているのですか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……はい。大丈夫です。');","KWA();","EEN('label9');"] ]]
 function story_1100040015()
 	setupResource(a)
 	startScript(b)
