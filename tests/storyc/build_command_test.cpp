@@ -142,6 +142,41 @@ TEST_F(Build, EpisodesWithErrorsKeepTheirScriptsAndTheOthersAreBuilt) {
     EXPECT_EQ(run(true), 1);
 }
 
+// An error in a label is told once, whichever episode's compile comes upon it first,
+// and an episode that recaps the broken label keeps its scripts as well.
+TEST_F(Build, AnEpisodeThatRecapsABrokenLabelKeepsItsScripts) {
+    struct Case {
+        const char* name;
+        const char* broken;   // the episode whose label 1 has an unknown key
+        const char* recaps;   // the episode whose label 1 recaps it
+    };
+    const Case cases[] = {
+        {"the recap compiled first", "6", "5"},
+        {"the broken label compiled first", "5", "6"},
+    };
+    for (const auto& c : cases) {
+        dir.write("content/kalvorn/main/1/5.ep", kFive);
+        dir.write("content/kalvorn/main/1/6.ep", kSix);
+        ASSERT_EQ(run(), 0) << c.name << ": " << err.str();
+        const std::string five = dir.read("scripts/kalvorn/main/1/5/tolvane_story_1label1.lua");
+        const std::string six = dir.read("scripts/kalvorn/main/1/6/tolvane_story_1label1.lua");
+        dir.write(std::string("content/kalvorn/main/1/") + c.broken + ".ep", "part 1\nlabel 1\nbg g01_s001_t1\nnobody: 誰？\n");
+        dir.write(std::string("content/kalvorn/main/1/") + c.recaps + ".ep",
+                  std::string("part 1\nlabel 1\nbg g01_s001_t1\nrecap kalvorn/main/1/") + c.broken + "/1/1\n");
+        EXPECT_EQ(run(), 1) << c.name;
+        const std::string e = err.str();
+        const std::string told = std::string("kalvorn/main/1/") + c.broken + ".ep:4: 'nobody' is no key of the cast sheet\n";
+        const auto first = e.find(told);
+        EXPECT_NE(first, std::string::npos) << c.name << ": " << e;
+        EXPECT_EQ(e.find(told, first + 1), std::string::npos) << c.name << ": told twice: " << e;
+        EXPECT_NE(e.find("the label scripts of 2 episode(s) with errors were left as they were"), std::string::npos)
+            << c.name << ": " << e;
+        EXPECT_EQ(dir.read("scripts/kalvorn/main/1/5/tolvane_story_1label1.lua"), five) << c.name;
+        EXPECT_EQ(dir.read("scripts/kalvorn/main/1/6/tolvane_story_1label1.lua"), six) << c.name;
+        EXPECT_TRUE(exists("scripts/kalvorn/main/1/5/tolvane_story_1label2.lua")) << c.name;
+    }
+}
+
 // A source is read as the reader reads its files: one that is no regular file, that
 // links out of the content folder or that is far larger than any episode is named as
 // an error, without a wait and before it is parsed, and its episode keeps its scripts.

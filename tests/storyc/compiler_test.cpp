@@ -215,6 +215,50 @@ TEST(Compiler, RecapChainsResolveEachLabelOnce) {
     }
 }
 
+// A chain of recaps is followed without recursion, and with one memo for the whole
+// build: a chain of 8,000 labels each recapping the next (past what the stack held),
+// and 4,000 one-label episodes each recapping the one before (each episode's compile
+// walked the whole chain again), compile at once, and an error at the start of a chain
+// across episodes is reported once, not once for every episode that reaches it.
+TEST(Compiler, LongRecapChainsWithinAndAcrossEpisodes) {
+    std::string forward = "part 1\n";
+    for (int k = 1; k <= 8000; ++k) {
+        forward += "label " + std::to_string(k) + "\nbg g01_s001_t1\n";
+        forward += k < 8000 ? "recap 1/" + std::to_string(k + 1) + "\n" : "> 終わり。\n";
+    }
+    auto episodes = [](int count, const std::string& first) {
+        std::map<std::string, std::string> sources;
+        for (int k = 1; k <= count; ++k) {
+            sources["kalvorn/main/1/" + std::to_string(k)] =
+                "part 1\nlabel 1\nbg g01_s001_t1\n" +
+                (k == 1 ? first : "recap kalvorn/main/1/" + std::to_string(k - 1) + "/1/1\n");
+        }
+        return sources;
+    };
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> sources;
+        std::size_t files;
+        std::vector<std::string> errors;
+        const char* text;  // in every label script
+    };
+    const Case cases[] = {
+        {"forward in one source", {{"kalvorn/main/1/5", forward}}, 8000, {}, "NAR('終わり。');"},
+        {"back across episodes", episodes(4000, "> 始まり。\n"), 4000, {}, "NAR('始まり。');"},
+        {"back across episodes from an error", episodes(4000, "nobody: 誰？\n"), 0,
+         {"kalvorn/main/1/1.ep:4: 'nobody' is no key of the cast sheet"}, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> errors;
+        auto files = compileSources(c.sources, errors);
+        EXPECT_EQ(files.size(), c.files) << c.name;
+        EXPECT_EQ(errors, c.errors) << c.name;
+        std::size_t holding = 0;
+        for (const auto& f : files) holding += f.text.find(c.text) != std::string::npos;
+        EXPECT_EQ(holding, files.size()) << c.name;
+    }
+}
+
 struct BadEpisode {
     const char* name;
     std::string source;

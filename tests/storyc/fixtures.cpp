@@ -27,13 +27,16 @@ std::vector<LabelScriptFile> compileSources(const std::map<std::string, std::str
         EXPECT_TRUE(id.ok()) << name;
         parsed.emplace(name, parseEpisodeSource(text, name + ".ep", id.value(), sourceErrors));
     }
-    SourceLookup lookup = [&](const story::EpisodeId& id) -> const EpisodeSource* {
-        auto it = parsed.find(id.toString());
-        return it == parsed.end() ? nullptr : &it->second;
-    };
+    Compiler compiler(
+        cast,
+        [&](const story::EpisodeId& id) -> const EpisodeSource* {
+            auto it = parsed.find(id.toString());
+            return it == parsed.end() ? nullptr : &it->second;
+        },
+        sourceErrors);
     std::vector<LabelScriptFile> files;
     for (const auto& [name, source] : parsed) {
-        for (auto& f : compileEpisode(source, cast, lookup, sourceErrors)) files.push_back(std::move(f));
+        for (auto& f : compiler.compile(source)) files.push_back(std::move(f));
     }
     for (const auto& e : sourceErrors) errors.push_back(e.text());
     return files;

@@ -1,11 +1,9 @@
 #include "compiler.h"
 
-#include <algorithm>
-#include <map>
-
 #include "core/command.h"
 #include "core/descriptor.h"
 #include "core/texts.h"
+#include "quoted.h"
 #include "script_text.h"
 #include "text_wrap.h"
 
@@ -20,28 +18,13 @@ std::string labelScriptPath(const story::LabelAddress& address) {
 
 namespace {
 
-struct ResolvedText {
-    bool narration = false;
-    bool tap = false;
-    std::string plate;
-    std::string text;  // unwrapped
-    int line = 0;      // the source line it comes from in the episode being compiled
-};
-
-struct Resolution {
-    enum class State { Resolving, Done, Failed };
-    State state = State::Resolving;
-    std::vector<ResolvedText> texts;
-};
-
 // A label holds one to nine texts.
 constexpr std::size_t kMostTexts = 9;
 
 class EpisodeCompiler {
 public:
-    EpisodeCompiler(const EpisodeSource& episode, const CastSheet& cast, const SourceLookup& lookup,
-                    std::vector<SourceError>& errors)
-        : episode_(episode), cast_(cast), lookup_(lookup), errors_(errors) {}
+    EpisodeCompiler(const EpisodeSource& episode, RecapResolver& recaps, std::vector<SourceError>& errors)
+        : episode_(episode), recaps_(recaps), errors_(errors) {}
 
     std::vector<LabelScriptFile> run() {
         std::vector<LabelScriptFile> files;
@@ -55,112 +38,6 @@ public:
 private:
     void error(const std::string& file, int line, const std::string& message) {
         errors_.push_back({file, line, message});
-    }
-
-    // The texts of a label with every recap put in, worked out once a label however
-    // often it is named (a label recapped twice by each next one would otherwise be
-    // resolved 2^n times); null after an error, which is reported once.
-    const std::vector<ResolvedText>* resolveTexts(const EpisodeSource& episode, const LabelSource& label) {
-        const std::string self = episode.id.toString() + "/" + std::to_string(label.part) + "/" +
-                                 std::to_string(label.label);
-        auto [at, fresh] = resolved_.try_emplace(self);
-        Resolution& entry = at->second;
-        if (!fresh) {
-            if (entry.state == Resolution::State::Resolving) {
-                error(episode.file, label.line, "the recaps of label " + self + " lead back to it");
-                entry.state = Resolution::State::Failed;
-            }
-            return entry.state == Resolution::State::Done ? &entry.texts : nullptr;
-        }
-        std::vector<ResolvedText> out;
-        bool ok = true;
-        for (const auto& t : label.texts) {
-            if (t.kind == TextSource::Kind::Speech) {
-                const CastEntry* cast = cast_.byKey(t.key);
-                if (!cast) {
-                    error(episode.file, t.line, "'" + t.key + "' is no key of the cast sheet");
-                    ok = false;
-                    continue;
-                }
-                out.push_back(ResolvedText{false, false, cast->plate, t.text, t.line});
-            } else if (t.kind == TextSource::Kind::Narration) {
-                out.push_back(ResolvedText{true, false, story::kNarrationPlate, t.text, t.line});
-            } else if (t.kind == TextSource::Kind::Tap) {
-                out.push_back(ResolvedText{false, true, "", "", t.line});
-            } else {
-                ok = recap(episode, t, out) && ok;
-            }
-        }
-        // A cycle found further down marks this label failed already.
-        if (!ok || entry.state == Resolution::State::Failed) {
-            entry.state = Resolution::State::Failed;
-            return nullptr;
-        }
-        entry.texts = std::move(out);
-        entry.state = Resolution::State::Done;
-        return &entry.texts;
-    }
-
-    bool recap(const EpisodeSource& episode, const TextSource& t, std::vector<ResolvedText>& out) {
-        const EpisodeSource* source = &episode;
-        int part = 0;
-        int label = 0;
-        const std::string& address = t.recap.address;
-        if (std::count(address.begin(), address.end(), '/') == 1) {
-            auto parsed = story::LabelAddress::parse(episode.id.toString() + "/" + address);
-            if (!parsed) {
-                error(episode.file, t.line, "the recap address '" + address + "' is not PART/LABEL");
-                return false;
-            }
-            part = parsed->part;
-            label = parsed->label;
-        } else {
-            auto parsed = story::LabelAddress::parse(address);
-            if (!parsed) {
-                error(episode.file, t.line, "the recap address: " + parsed.error());
-                return false;
-            }
-            part = parsed->part;
-            label = parsed->label;
-            if (!(parsed->episode == episode.id)) {
-                source = lookup_ ? lookup_(parsed->episode) : nullptr;
-                if (!source) {
-                    error(episode.file, t.line, "the recap names " + address + ", but no source holds episode " +
-                                                    parsed->episode.toString());
-                    return false;
-                }
-            }
-        }
-        const LabelSource* target = source->find(part, label);
-        if (!target) {
-            error(episode.file, t.line, "the recap names " + address + ", a label that its source does not hold");
-            return false;
-        }
-        const std::vector<ResolvedText>* texts = resolveTexts(*source, *target);
-        if (!texts) return false;
-        // A label of more texts than a label may hold is a fault of its own; taking
-        // texts of it would let a chain of recaps grow without bound.
-        if (texts->size() > kMostTexts) {
-            error(episode.file, t.line, "the recap names " + address + ", which holds " +
-                                            std::to_string(texts->size()) + " texts; a label holds at most nine");
-            return false;
-        }
-        std::vector<const ResolvedText*> real;
-        for (const auto& r : *texts) {
-            if (!r.tap) real.push_back(&r);
-        }
-        int from = t.recap.from ? t.recap.from : 1;
-        int to = t.recap.to ? t.recap.to : static_cast<int>(real.size());
-        if (real.empty() || to > static_cast<int>(real.size())) {
-            error(episode.file, t.line, "the recap asks for texts " + std::to_string(from) + "-" + std::to_string(to) +
-                                            " of " + address + ", which holds " + std::to_string(real.size()));
-            return false;
-        }
-        for (int i = from; i <= to; ++i) {
-            out.push_back(*real[static_cast<std::size_t>(i - 1)]);
-            if (&episode == &episode_) out.back().line = t.line;
-        }
-        return true;
     }
 
     // Wraps an unwrapped text; false after an error.
@@ -207,7 +84,7 @@ private:
             path = fullScreen ? "adv/" + name + ".jpg" : "chara/" + name + ".png";
         }
         if (!story::isPicturePath(path)) {
-            error(episode_.file, line, what + " '" + name + "' is no picture name (lower-case letters, digits, '_')");
+            error(episode_.file, line, what + " " + quoted(name) + " is no picture name (lower-case letters, digits, '_')");
             return false;
         }
         return true;
@@ -219,7 +96,7 @@ private:
         file.address = story::LabelAddress{episode_.id, label.part, label.label};
         file.path = labelScriptPath(file.address);
 
-        const std::vector<ResolvedText>* resolved = resolveTexts(episode_, label);
+        const std::vector<ResolvedText>* resolved = recaps_.texts(episode_, label);
         if (!resolved) return false;
         const std::vector<ResolvedText>& texts = *resolved;
 
@@ -311,7 +188,7 @@ private:
         if (!label.voice.empty()) {
             std::string clip = label.voice.find('/') != std::string::npos ? label.voice : "sound/" + label.voice + ".mp3";
             if (!story::isClipPath(clip)) {
-                error(episode_.file, line, "the voice '" + label.voice + "' is no clip name (letters, digits, '_')");
+                error(episode_.file, line, "the voice " + quoted(label.voice) + " is no clip name (letters, digits, '_')");
                 ok = false;
             }
             descriptor.sounds.push_back(clip);
@@ -376,19 +253,19 @@ private:
     }
 
     const EpisodeSource& episode_;
-    const CastSheet& cast_;
-    const SourceLookup& lookup_;
+    RecapResolver& recaps_;
     std::vector<SourceError>& errors_;
-    // By "route/series/chapter/episode/part/label", for this episode's compile: every
-    // failure in it was reported while compiling this episode.
-    std::map<std::string, Resolution> resolved_;
 };
 
 }  // namespace
 
-std::vector<LabelScriptFile> compileEpisode(const EpisodeSource& episode, const CastSheet& cast,
-                                            const SourceLookup& lookup, std::vector<SourceError>& errors) {
-    return EpisodeCompiler(episode, cast, lookup, errors).run();
+Compiler::Compiler(const CastSheet& cast, SourceLookup lookup, std::vector<SourceError>& errors)
+    : recaps_(std::make_unique<RecapResolver>(cast, std::move(lookup), errors)), errors_(errors) {}
+
+Compiler::~Compiler() = default;
+
+std::vector<LabelScriptFile> Compiler::compile(const EpisodeSource& episode) {
+    return EpisodeCompiler(episode, *recaps_, errors_).run();
 }
 
 }  // namespace storyc

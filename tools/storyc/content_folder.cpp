@@ -71,24 +71,28 @@ bool loadContent(const std::string& dir, const std::string& castFile, ContentSet
 
 std::vector<LabelScriptFile> compileContent(const ContentSet& content, std::vector<SourceError>& errors,
                                             const std::vector<std::string>& only, std::set<std::string>* failed) {
-    // Errors found while reading a source belong to its episode.
-    std::set<std::string> broken;
-    for (const auto& [name, source] : content.sources) {
-        for (const auto& e : errors) {
-            if (e.file == source.file) broken.insert(name);
-        }
-    }
     std::vector<LabelScriptFile> files;
-    SourceLookup lookup = [&](const story::EpisodeId& id) { return content.find(id); };
+    std::set<std::string> incomplete;  // episodes of which a label gave no script
+    Compiler compiler(content.cast, [&](const story::EpisodeId& id) { return content.find(id); }, errors);
+    std::vector<std::pair<const EpisodeSource*, std::vector<LabelScriptFile>>> compiled;
     for (const auto& [name, source] : content.sources) {
         if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
         const std::size_t before = errors.size();
-        auto compiled = compileEpisode(source, content.cast, lookup, errors);
-        if (errors.size() != before || broken.count(name)) {
+        auto scripts = compiler.compile(source);
+        if (errors.size() != before || scripts.size() != source.labels.size()) incomplete.insert(name);
+        compiled.emplace_back(&source, std::move(scripts));
+    }
+    // An error belongs to the episode whose source it names, whichever episode's
+    // compile came upon it; one that recaps a broken label is incomplete of itself.
+    std::set<std::string> errorFiles;
+    for (const auto& e : errors) errorFiles.insert(e.file);
+    for (auto& [source, scripts] : compiled) {
+        const std::string name = source->id.toString();
+        if (incomplete.count(name) || errorFiles.count(source->file)) {
             if (failed) failed->insert(name);
             continue;
         }
-        for (auto& f : compiled) files.push_back(std::move(f));
+        for (auto& f : scripts) files.push_back(std::move(f));
     }
     std::sort(files.begin(), files.end(),
               [](const LabelScriptFile& a, const LabelScriptFile& b) { return a.path < b.path; });
