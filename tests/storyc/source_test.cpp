@@ -141,6 +141,42 @@ TEST(EpisodeSource, TheTitleLineNamesTheEpisode) {
     EXPECT_EQ(parse("part 1\nlabel 1\nbg g01_s001_t1\n> a。\n", errors).title, "");
 }
 
+// A source is parsed in time linear in its size. Closing a part once looked at every
+// label read so far: labels followed by as many empty parts took labels x parts steps,
+// seconds for one source of 1 MiB. The larger shapes are past the bound of a source
+// file, where only the parser is at work; before, they ran past the test's timeout.
+TEST(EpisodeSource, ParsesInTimeLinearInItsSize) {
+    auto labelsThenParts = [](int labels, int lastPart) {
+        std::string text = "part 1\n";
+        for (int k = 1; k <= labels; ++k) text += "label " + std::to_string(k) + "\n";
+        for (int k = 2; k <= lastPart; ++k) text += "part " + std::to_string(k) + "\n";
+        return text;
+    };
+    std::string pairs;
+    for (int k = 1; k <= 55000; ++k) pairs += "part " + std::to_string(k) + "\nlabel 1\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t labels;
+        std::size_t lastOfPart;
+    };
+    const Case cases[] = {
+        {"labels, then empty parts, 1 MiB", labelsThenParts(44616, 48672), 44616, 1},
+        {"labels, then empty parts, 10 MiB", labelsThenParts(100000, 800000), 100000, 1},
+        {"a part for each label, 1 MiB", pairs, 55000, 55000},
+    };
+    for (const auto& c : cases) {
+        std::vector<SourceError> errors;
+        auto episode = parse(c.text, errors);
+        EXPECT_TRUE(errors.empty()) << c.name;
+        EXPECT_EQ(episode.labels.size(), c.labels) << c.name;
+        std::size_t last = 0;
+        for (const auto& l : episode.labels) last += l.lastOfPart;
+        EXPECT_EQ(last, c.lastOfPart) << c.name;
+        EXPECT_TRUE(episode.labels.back().lastOfPart) << c.name;
+    }
+}
+
 TEST(EpisodeSource, PathNamesTheEpisode) {
     auto id = episodeOfSourcePath("tamrizel/side3007/2/4.ep");
     ASSERT_TRUE(id.ok());

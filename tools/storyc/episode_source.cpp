@@ -285,13 +285,10 @@ private:
     static bool tailStarted(const LabelSource& l) { return l.choice || l.fadeOut || l.rejoin || l.end; }
 
     void finishPart(EpisodeSource& episode) {
-        // The last label of a part ends it: the compiler names no next label there.
-        if (!episode.labels.empty()) {
-            LabelSource& last = episode.labels.back();
-            bool later = false;
-            for (const auto& l : episode.labels) later = later || (l.part == last.part && l.label > last.label);
-            if (!later) last.lastOfPart = true;
-        }
+        // The last label of a part ends it: the compiler names no next label there. A
+        // part's labels stand together, numbered up, and a part never comes back, so
+        // the last label read is the last of its part.
+        if (!episode.labels.empty()) episode.labels.back().lastOfPart = true;
     }
 
     void addText(TextSource::Kind kind, const std::string& key, const std::string& raw, int line) {
