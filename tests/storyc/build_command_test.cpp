@@ -177,6 +177,45 @@ TEST_F(Build, AnEpisodeThatRecapsABrokenLabelKeepsItsScripts) {
     }
 }
 
+// A message quotes what a source or the cast sheet wrote as a short excerpt, however
+// long the line is: each is told on a line of its own, a few hundred bytes at most.
+TEST_F(Build, MessagesQuoteTheSourcesInShortExcerpts) {
+    const std::string head = "part 1\nlabel 1\nbg g01_s001_t1\n";
+    const std::string x(200000, 'x');
+    const std::string k(100000, 'k');
+    const std::string digits(100000, '9');
+    struct Case {
+        const char* name;
+        std::string source;  // of 6.ep
+        std::string cast;    // a line added to the cast sheet
+        std::string told;    // the start of the message
+    };
+    const Case cases[] = {
+        {"an unknown line", head + x + "\n", "", "6.ep:4: unknown line 'xxx"},
+        {"a key of no cast entry", head + k + ": あ。\n", "", "6.ep:4: 'kkk"},
+        {"an empty speech text", head + k + ":\n", "", "6.ep:4: the speech text of 'kkk"},
+        {"a bg of no picture", "part 1\nlabel 1\nbg " + x + "X\n> あ。\n", "", "6.ep:2: the bg 'xxx"},
+        {"a voice of no clip", head + "voice " + x + "-\n> あ。\n", "", "6.ep:2: the voice 'xxx"},
+        {"a recap of no PART/LABEL", head + "recap 1/" + x + "\n", "", "6.ep:4: the recap address '1/xxx"},
+        {"a recap of no label address", head + "recap kalvorn/main/1/5/1/" + digits + "\n", "",
+         "6.ep:4: the recap address: "},
+        {"a cast key", kSix, "K" + k + "\tだれか\t-\n", "cast.tsv:9: the key 'Kkkk"},
+        {"a cast character", kSix, "someone\tだれか\t" + digits + "\n", "cast.tsv:9: the character of 'someone' is "},
+        {"a cast plate twice", kSix, "a\t" + x + "\t-\nb\t" + x + "\t-\n", "cast.tsv:10: the plate 'xxx"},
+    };
+    for (const auto& c : cases) {
+        dir.write("content/kalvorn/main/1/6.ep", c.source);
+        dir.write("content/cast.tsv", std::string(test::kCastText) + c.cast);
+        EXPECT_EQ(run(), 1) << c.name;
+        const std::string e = err.str();
+        EXPECT_NE(e.find(c.told), std::string::npos) << c.name << ": " << e.substr(0, 400);
+        std::istringstream lines(e);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), dir.path().string().size() + 400) << c.name << ": " << line.substr(0, 400);
+        }
+    }
+}
+
 // A source is read as the reader reads its files: one that is no regular file, that
 // links out of the content folder or that is far larger than any episode is named as
 // an error, without a wait and before it is parsed, and its episode keeps its scripts.

@@ -137,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScript{"StoryNumber", [](Files& f) { replaceAll(f, L1, "story_1100010005", "story_1100010004"); },
                      {A + "/1/1: story-number: the function is story_1100010004; kalvorn/main/1/5 carries "
                           "story_1100010005"}},
+        // A message quotes a long number as a short excerpt, not whole.
+        BrokenScript{"StoryNumberLong",
+                     [](Files& f) { replaceAll(f, L1, "story_1100010005", "story_" + std::string(30000, '9')); },
+                     {A + "/1/1: story-number: the function is story_" + std::string(114, '9') +
+                      "…; kalvorn/main/1/5 carries story_1100010005"}},
         BrokenScript{"DescriptorBlank", [](Files& f) { replace(f, L1, "\"images\":[", "\"images\": ["); },
                      {A + "/1/1: descriptor: not written in the fixed form: no blank, the keys \"nodes\", \"images\" "
                           "and \"sounds\" in this order, no escape"}},

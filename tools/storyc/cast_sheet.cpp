@@ -1,6 +1,7 @@
 #include "cast_sheet.h"
 
 #include "fault.h"
+#include "quoted.h"
 
 namespace storyc {
 
@@ -58,11 +59,11 @@ CastSheet CastSheet::parse(const std::string& text, const std::string& name,
         if (fields.size() != 3) {
             fail("a cast line is KEY<TAB>PLATE<TAB>CHARACTER");
         } else if (!isKey(fields[0])) {
-            fail("the key '" + fields[0] + "' is not lower case letters, digits and '_'");
+            fail("the key " + quoted(fields[0]) + " is not lower case letters, digits and '_'");
         } else if (fields[1].empty() || fields[1] == "$OWNER") {
-            fail("the plate of '" + fields[0] + "' is empty or the narration plate");
+            fail("the plate of " + quoted(fields[0]) + " is empty or the narration plate");
         } else if (fields[1].find('"') != std::string::npos || fields[1].find(']') != std::string::npos) {
-            fail("the plate of '" + fields[0] + "' holds a double quote or ']'");
+            fail("the plate of " + quoted(fields[0]) + " holds a double quote or ']'");
         } else {
             CastEntry entry{fields[0], fields[1], 0};
             const std::string& number = fields[2];
@@ -71,12 +72,12 @@ CastSheet CastSheet::parse(const std::string& text, const std::string& name,
             } else if (number.size() == 2 && number[0] == '0' && number[1] >= '1' && number[1] <= '5') {
                 entry.character = number[1] - '0';
             } else {
-                fail("the character of '" + fields[0] + "' is 01 to 05 or '-', not '" + number + "'");
+                fail("the character of " + quoted(fields[0]) + " is 01 to 05 or '-', not " + quoted(number));
             }
             if (sheet.keys_.count(entry.key)) {
-                fail("the key '" + entry.key + "' stands twice");
+                fail("the key " + quoted(entry.key) + " stands twice");
             } else if (sheet.plates_.count(entry.plate)) {
-                fail("the plate '" + entry.plate + "' stands twice");
+                fail("the plate " + quoted(entry.plate) + " stands twice");
             } else {
                 sheet.keys_[entry.key] = sheet.entries_.size();
                 sheet.plates_[entry.plate] = sheet.entries_.size();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/texts.h"
+#include "quoted.h"
 #include "script_text.h"
 #include "text_wrap.h"
 
@@ -273,7 +274,7 @@ public:
                 }
                 continue;
             }
-            error(lineNumber, "unknown line '" + word + "' (a speech text is KEY: TEXT, a narration > TEXT)");
+            error(lineNumber, "unknown line " + quoted(word) + " (a speech text is KEY: TEXT, a narration > TEXT)");
         }
         finishPart(episode);
         for (const auto& l : episode.labels) {
@@ -304,7 +305,7 @@ private:
         t.line = line;
         if (!unescape(raw, line, t.text)) return;
         if (kind == TextSource::Kind::Speech && t.text.empty()) {
-            error(line, "the speech text of '" + key + "' is empty");
+            error(line, "the speech text of " + quoted(key) + " is empty");
             return;
         }
         l->texts.push_back(t);

@@ -1,6 +1,8 @@
 #include "label_record.h"
 
 #include "core/json_text.h"
+#include "core/texts.h"
+#include "quoted.h"
 #include "script_text.h"
 #include "text_wrap.h"
 
@@ -91,7 +93,7 @@ LabelRecord readLabel(const story::LabelAddress& address, const std::string& tex
     r.commandListText = pieces->commandList;
     const std::string expected = story::storyNumber(address.episode);
     if (r.storyNumber != expected) {
-        fault("story-number", "the function is story_" + r.storyNumber + "; " + address.episode.toString() +
+        fault("story-number", "the function is " + story::excerpt("story_" + r.storyNumber, kQuotedBytes) + "; " + address.episode.toString() +
                                   " carries story_" + expected);
     }
     bool ok = true;

@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "known_places.h"
 #include "punctuation_rules.h"
+#include "quoted.h"
 #include "script_text.h"
 #include "text_wrap.h"
 
@@ -58,7 +59,7 @@ private:
         const auto& images = r_.descriptor.images;
         std::set<std::string> seen;
         for (const auto& path : images) {
-            if (!seen.insert(path).second) fault("pictures", path + " stands twice in \"images\"");
+            if (!seen.insert(path).second) fault("pictures", story::excerpt(path, kQuotedBytes) + " stands twice in \"images\"");
         }
         // Numbers in the order of first SET: each SET names a number already set or the next one.
         int highest = 0;
@@ -78,7 +79,7 @@ private:
             used.insert(n);
         }
         for (std::size_t i = 1; i <= images.size(); ++i) {
-            if (!used.count(static_cast<int>(i))) fault("pictures", images[i - 1] + " is listed but set on no node");
+            if (!used.count(static_cast<int>(i))) fault("pictures", story::excerpt(images[i - 1], kQuotedBytes) + " is listed but set on no node");
         }
         for (int node = 1; node <= 6; ++node) {
             const std::string& path = r_.picture(node);
@@ -104,18 +105,18 @@ private:
             // The grammar already pairs $OWNER with NAR.
         } else if (t.plate.find('$') != std::string::npos) {
             if (t.plate != kHeroinePlate) {
-                fault("plate", which + ": the plate '" + t.plate + "' holds a name variable; only the heroine plate '" +
+                fault("plate", which + ": the plate " + quoted(t.plate) + " holds a name variable; only the heroine plate '" +
                                    kHeroinePlate + "' does");
             }
         } else {
             int n = characterCount(t.plate);
             if (n < 1 || n > 7) {
-                fault("plate", which + ": the plate '" + t.plate + "' has " + std::to_string(n) +
+                fault("plate", which + ": the plate " + quoted(t.plate) + " has " + std::to_string(n) +
                                    " characters; a plate has 1 to 7");
             }
         }
         if (cast_ && t.plate != story::kNarrationPlate && !cast_->byPlate(t.plate)) {
-            fault("plate", which + ": the plate '" + t.plate + "' is not in the cast sheet");
+            fault("plate", which + ": the plate " + quoted(t.plate) + " is not in the cast sheet");
         }
         if (t.text.find(story::kNarrationPlate) != std::string::npos) {
             fault("plate", which + ": $OWNER stands inside a text; it is only ever a whole plate");
@@ -201,7 +202,7 @@ private:
         std::set<std::string> seen;
         for (std::size_t i = 0; i < r_.captions.size(); ++i) {
             const std::string& c = r_.captions[i];
-            const std::string which = "caption " + std::to_string(i + 1) + " '" + c + "'";
+            const std::string which = "caption " + std::to_string(i + 1) + " " + quoted(c);
             int n = characterCount(c);
             if (n < 2 || n > 14) fault("caption", which + " has " + std::to_string(n) + " characters; 2 to 14");
             if (c.find('$') != std::string::npos) fault("caption", which + " holds a name variable");
@@ -283,8 +284,8 @@ private:
             const CastEntry* speaker = cast_->byPlate(t.plate);
             int character = speaker ? speaker->character : 0;
             if (character != clip.character) {
-                fault("voice", name + " is " + cc + "'s, but the first speech text is under the plate '" + t.plate +
-                                   "' (" + (character ? "character 0" + std::to_string(character) : "no voice") + ")");
+                fault("voice", name + " is " + cc + "'s, but the first speech text is under the plate " + quoted(t.plate) +
+                                   " (" + (character ? "character 0" + std::to_string(character) : "no voice") + ")");
             }
             break;
         }

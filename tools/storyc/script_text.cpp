@@ -1,5 +1,7 @@
 #include "script_text.h"
 
+#include "quoted.h"
+
 namespace storyc {
 
 namespace {
@@ -131,8 +133,8 @@ story::Result<ScriptPieces> splitLabelScript(const std::string& file) {
     const std::string name = "story_" + pieces.storyNumber;
     const std::string rest = "()\n\tsetupResource(a)\n\tstartScript(b)\nend\n" + name + "()\n";
     if (file.compare(paren, std::string::npos, rest) != 0) {
-        return Error{"the function body and the call are not the fixed four lines and '" + name +
-                     "()' (tabs, line feeds, nothing after)"};
+        return Error{"the function body and the call are not the fixed four lines and " + quoted(name + "()") +
+                     " (tabs, line feeds, nothing after)"};
     }
     return pieces;
 }
