@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -295,6 +296,42 @@ TEST_F(Build, ScriptsTheReaderCouldNotReadAreWrittenOver) {
     EXPECT_EQ(out.str(), "3 label scripts: 1 written, 0 removed, 2 unchanged\n");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(label)));
     EXPECT_EQ(dir.read("scripts/kalvorn/main/1/6/tolvane_story_1label1.lua"), good);
+}
+
+// The new file a changed script or titles file is written to before its rename is made
+// afresh: a link standing at its name (which is easy to guess) is not written through,
+// a FIFO there is not waited on, and each stays as it was.
+TEST_F(Build, NothingAtTheTemporaryNameIsWrittenThroughOrWaitedOn) {
+    const std::string label = "scripts/kalvorn/main/1/5/tolvane_story_1label1.lua";
+    struct Case {
+        const char* name;
+        std::string target;
+        std::function<void(const fs::path&)> plant;
+    };
+    const Case cases[] = {
+        {"a link at the titles' name", "scripts/titles.tsv",
+         [&](const fs::path& at) { fs::create_symlink(dir.path() / "victim", at); }},
+        {"a FIFO at the titles' name", "scripts/titles.tsv",
+         [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a link at a label's name", label, [&](const fs::path& at) { fs::create_symlink(dir.path() / "victim", at); }},
+        {"a FIFO at a label's name", label, [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        const std::string text = "第" + std::to_string(++round) + "話";
+        dir.write("victim", "the victim\n");
+        ASSERT_EQ(run(), 0) << c.name << ": " << err.str();
+        const fs::path planted = dir.path() / (c.target + ".tmp" + std::to_string(::getpid()));
+        c.plant(planted);
+        dir.write("content/kalvorn/main/1/5.ep", "title " + text + "\npart 1\nlabel 1\nbg g01_s001_t1\n> " + text +
+                                                     "。\nlabel 2\nbg g01_s001_t1\n> 二つ目。\n");
+        ASSERT_EQ(run(), 0) << c.name << ": " << err.str();
+        EXPECT_EQ(dir.read("victim"), "the victim\n") << c.name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() / c.target))) << c.name;
+        EXPECT_NE(dir.read(c.target).find(text), std::string::npos) << c.name;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(planted)) || fs::is_fifo(fs::symlink_status(planted))) << c.name;
+        fs::remove(planted);
+    }
 }
 
 TEST_F(Build, ABrokenCastSheetWritesNothing) {

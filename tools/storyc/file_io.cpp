@@ -1,9 +1,12 @@
 #include "file_io.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "core/file_read.h"
 
@@ -52,6 +55,21 @@ bool readInputAt(const std::string& path, std::size_t maxBytes, std::string& out
                  maxBytes, out, problem);
 }
 
+namespace {
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool writeFileAtomic(const std::string& path, const std::string& text, std::string& error) {
     std::error_code ec;
     fs::path target(path);
@@ -60,22 +78,34 @@ bool writeFileAtomic(const std::string& path, const std::string& text, std::stri
         error = "cannot create " + target.parent_path().string() + ": " + ec.message();
         return false;
     }
-    fs::path temp = target;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temp.string();
-            fs::remove(temp, ec);
-            return false;
-        }
+    // The new file is made afresh, as the reader makes its save: whatever already stands
+    // by the name (a file, a FIFO, a link to anywhere) is never written through nor
+    // waited on, and the next name is tried.
+    const std::string base = target.string() + ".tmp" + std::to_string(::getpid());
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = attempt ? base + "-" + std::to_string(attempt) : base;
+        fd = story::openForWriting(temp, 0666, story::WriteMode::Fresh);
+        if (fd >= 0 || (errno != EEXIST && errno != EMLINK)) break;
+        // Linked elsewhere as it was made: not written, its name given up.
+        if (errno == EMLINK) ::unlink(temp.c_str());
+    }
+    if (fd < 0) {
+        error = "cannot write " + temp + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool written = writeAll(fd, text);
+    const int saved = errno;
+    if (::close(fd) != 0 || !written) {
+        error = "cannot write " + temp + ": " + std::strerror(written ? errno : saved);
+        ::unlink(temp.c_str());
+        return false;
     }
     fs::rename(temp, target, ec);
     if (ec) {
-        error = "cannot rename " + temp.string() + " to " + target.string() + ": " + ec.message();
-        fs::remove(temp, ec);
+        error = "cannot rename " + temp + " to " + target.string() + ": " + ec.message();
+        ::unlink(temp.c_str());
         return false;
     }
     return true;

@@ -22,7 +22,8 @@ bool readInput(const std::string& folder, const std::string& relative, std::size
 bool readInputAt(const std::string& path, std::size_t maxBytes, std::string& out, std::string& problem);
 
 // Writes a new file beside `path` and renames it into place, so that no reader
-// ever sees half a file. Creates missing folders.
+// ever sees half a file. The new file is made afresh under a name nothing stands at,
+// never through a link and never waiting on a FIFO. Creates missing folders.
 bool writeFileAtomic(const std::string& path, const std::string& text, std::string& error);
 
 }  // namespace storyc
