@@ -481,6 +481,43 @@ TEST(CheckCommand, PrintsFaultsAndExitsByWhatItFound) {
 // A label is taken as the reader takes it, by the reader's own reading path: what the
 // reader refuses (a link out of the script folder, a FIFO, past the bound of a label
 // script) fails the check at its address, and what links to it has no script.
+// titles.tsv is held to what the reader's own reader of it takes: each line it would
+// refuse (a title past 16 characters, a character that reorders a line, blanks alone,
+// an episode the story does not hold) is a fault, and one that is no file it reads too.
+TEST(CheckCommand, HoldsTheTitlesToTheReadersRules) {
+    test::TempDir dir;
+    dir.write("content/cast.tsv", test::kCastText);
+    for (const auto& f : compile({{A, kLibrary}})) dir.write("scripts/" + f.path, f.text);
+    const std::string scripts = (dir.path() / "scripts").string();
+    const std::string cast = (dir.path() / "content/cast.tsv").string();
+    struct Case {
+        const char* name;
+        std::string titles;
+        std::string faults;
+    };
+    const Case cases[] = {
+        {"good", "# a comment\nkalvorn/main/1/5\t図書室\nkalvorn/side3001\t眠れない夜\n", ""},
+        {"broken lines",
+         "kalvorn/main/1/5\tChapter one: the library\nkalvorn/main/1/6\t夜明\u202eの町\n"
+         "kalvorn/main/1/7\t\u3000\u3000\nkalvorn/main/99/1\t題\n",
+         "titles.tsv: titles: line 1: the title is empty, too long or not UTF-8\n"
+         "titles.tsv: titles: line 2: the title holds a character that breaks a line\n"
+         "titles.tsv: titles: line 3: the title is empty, too long or not UTF-8\n"
+         "titles.tsv: titles: line 4: no episode or series kalvorn/main/99/1\n"},
+    };
+    for (const auto& c : cases) {
+        dir.write("scripts/titles.tsv", c.titles);
+        std::ostringstream out, err;
+        EXPECT_EQ(runCheck({scripts, cast}, out, err), c.faults.empty() ? 0 : 1) << c.name << ": " << err.str();
+        EXPECT_EQ(out.str(), c.faults) << c.name;
+    }
+    fs::remove(dir.path() / "scripts/titles.tsv");
+    ASSERT_EQ(::mkfifo((dir.path() / "scripts/titles.tsv").c_str(), 0600), 0);
+    std::ostringstream out, err;
+    EXPECT_EQ(runCheck({scripts, cast}, out, err), 1);
+    EXPECT_EQ(out.str(), "titles.tsv: titles: not read: titles.tsv is not a regular file\n");
+}
+
 TEST(CheckCommand, TakesALabelAsTheReaderDoes) {
     const std::string label = "kalvorn/main/1/5/tolvane_story_1label4.lua";
     struct Case {

@@ -129,7 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"TitleTwice", "title 図書室\ntitle 書庫\npart 1\n", 2, "the episode has its title already"},
         BadSource{"TitleEmpty", "title\npart 1\n", 1, "'title' takes the episode's title"},
         BadSource{"TitleTooWide", "title 一二三四五六七八九十一二三\npart 1\n", 1,
-                  "the title is wider than one line of the episode list (12 full-width characters)"}),
+                  "the title is wider than one line of the episode list (12 full-width characters)"},
+        // The reader's own rules for the titles of its episode list.
+        BadSource{"TitlePastTheReadersLength", "title Chapter one: the library\npart 1\n", 1,
+                  "the reader refuses the title: the title is empty, too long or not UTF-8"},
+        BadSource{"TitleWithADirectionOverride", "title 夜明\u202eの町\npart 1\n", 1,
+                  "the reader refuses the title: the title holds a character that breaks a line"},
+        BadSource{"TitleOfIdeographicSpacesAlone", "title \u3000\u3000\npart 1\n", 1,
+                  "the reader refuses the title: the title is empty, too long or not UTF-8"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(EpisodeSource, TheTitleLineNamesTheEpisode) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/episode_titles.h"
 #include "core/file_read.h"
 #include "core/story_order.h"
 #include "episode_rules.h"
@@ -150,7 +151,18 @@ bool loadScriptFolder(const std::string& root, const std::string& dir, ScriptSet
         const fs::path file = fs::absolute(it->path()).lexically_normal();
         const std::string rel = file.lexically_relative(base).generic_string();
         const fs::path relPath(rel);
-        if (rel == kTitlesFileName) continue;  // the episode list's titles, written by build
+        if (rel == kTitlesFileName) {
+            // The episode list's titles, written by build, held to what the reader's own
+            // reader of them takes: a line it refuses shows no title.
+            std::vector<std::string> problems;
+            story::app::EpisodeTitles().load(file, &problems);
+            for (const auto& p : problems) {
+                const std::string told = "titles ";
+                out.faults.push_back(
+                    {rel, "titles", p.compare(0, told.size(), told) == 0 ? p.substr(told.size()) : p});
+            }
+            continue;
+        }
         int part = 0, label = 0;
         auto episode = story::EpisodeId::parse(relPath.parent_path().generic_string());
         if (!episode || !parseLabelFileName(relPath.filename().string(), part, label)) {

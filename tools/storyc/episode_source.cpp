@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/episode_titles.h"
 #include "core/texts.h"
 #include "quoted.h"
 #include "script_text.h"
@@ -120,9 +121,24 @@ public:
         } else if (story::textHalfUnits(title) > kMostTitleHalfUnits) {
             error(line, "the title is wider than one line of the episode list (" +
                             std::to_string(kMostTitleHalfUnits / 2) + " full-width characters)");
+        } else if (std::string refused = refusedByTheReader(episode.id, title); !refused.empty()) {
+            error(line, "the reader refuses the title: " + refused);
         } else {
             episode.title = title;
         }
+    }
+
+    // The episode list's titles are read by the reader's own reader: what it would
+    // refuse in titles.tsv (a title too long once its blanks are trimmed, a character
+    // that breaks or reorders a line) is refused here, in the reader's words.
+    static std::string refusedByTheReader(const story::EpisodeId& id, const std::string& title) {
+        story::app::EpisodeTitles reader;
+        std::vector<std::string> problems;
+        reader.read(id.toString() + "\t" + title + "\n", &problems);
+        if (problems.empty()) return {};
+        const std::string told = "titles line 1: ";
+        const std::string& problem = problems.front();
+        return problem.compare(0, told.size(), told) == 0 ? problem.substr(told.size()) : problem;
     }
 
     LabelSource* current(int line) {
