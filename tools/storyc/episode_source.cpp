@@ -14,13 +14,6 @@ std::string SourceError::text() const {
     return file + ":" + std::to_string(line) + ": " + message;
 }
 
-const LabelSource* EpisodeSource::find(int part, int label) const {
-    for (const auto& l : labels) {
-        if (l.part == part && l.label == label) return &l;
-    }
-    return nullptr;
-}
-
 namespace {
 
 // A title stands next to the episode's number on one line of the episode list.

@@ -67,7 +67,6 @@ struct EpisodeSource {
     std::string file;
     std::string title;  // the short title the episode list shows; may be empty
     std::vector<LabelSource> labels;  // in file order
-    const LabelSource* find(int part, int label) const;
 };
 
 // The episode a source path names: "kalvorn/main/1/5.ep" (relative to the content folder).
