@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('無駄口はそこまでだ。皆、聞け。');","KWA();","NAM('$OWNER');","NAR('ひと声で、時計の音が急に大きく聞こえた。');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('無駄口はそこまでだ。皆、聞け。');","KWA();","NAM('$OWNER');","NAR('ひと声で、居間がしんと静まり返った。');","KWA();","EEN('label3');"] ]]
 function story_1100010006()
 	setupResource(a)
 	startScript(b)

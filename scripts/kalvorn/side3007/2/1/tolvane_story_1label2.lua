@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_01c_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('案ずるな。あやつらのことだ、目立つ場所に\n陣を張っておろう。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('陣って……お花見ですよ？');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('慌てるな。あやつらのことだ、目立つ場所に\n陣を張っておろう。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('陣って……お花見ですよ？');","KWA();","EEN('label3');"] ]]
 function story_3300700020001()
 	setupResource(a)
 	startScript(b)

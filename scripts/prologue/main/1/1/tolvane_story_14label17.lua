@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t5.jpg","chara/qk_02a_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('ありがとな。この恩は忘れないよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(さっきまでの勢いが嘘みたいに、素直……)');","KWA();","EEN('label18');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('ありがとな。ほんと、助かったぜ！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(お礼を言われると、どうにも憎めない……)');","KWA();","EEN('label18');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s004_t7.jpg","chara/qk_01e_up.png","chara/qk_01_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('ほう。家中で最も高く、窓からは町が見渡せ\nる。天守のようではないか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(埃っぽいのに、なんだか嬉しそう……)');","KWA();","EEN('label19');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('ほう。この家で最も高く、窓からは町が見渡\nせる。天守のようではないか。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(埃っぽいのに、なんだか嬉しそう……)');","KWA();","EEN('label19');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s008_t3.jpg","chara/qk_01a_sup.png","chara/qk_01_f10_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('？？？');","MES('……妙だな。つい先ほどまで、俺は嵐の戦場\nにいたはずだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ふざけてる……わけじゃ、なさそう)');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('？？？');","MES('……解せんな。つい先ほどまで、俺は嵐の戦\n場にいたはずだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(ふざけてる……わけじゃ、なさそう)');","KWA();","EEN('NULL');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

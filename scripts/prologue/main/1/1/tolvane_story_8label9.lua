@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g49_s008_t4.jpg","chara/qk_01a_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('他にも誰かいるな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('い、いないはずです。この家には、私だけし\nか……。');","KWA();","NAM('カルヴォルン');","MES('ならば、なおのこと確かめねばなるまい。');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('他にも誰かいるな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('い、いないはずです。この家には、私だけし\nか……。');","KWA();","NAM('カルヴォルン');","MES('なおのこと、確かめねばなるまい。');","KWA();","EEN('label10');"] ]]
 function story_1100010001()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qkeve2000_pro2.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('この想い、甘さに溶かして届けたい。');","KWA();","FOU('0','0','0');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('言葉にできない気持ちを、ひと粒に託して。');","KWA();","FOU('0','0','0');","EEN('NULL');"] ]]
 function story_3300500010001()
 	setupResource(a)
 	startScript(b)

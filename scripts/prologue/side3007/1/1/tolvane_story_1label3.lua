@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qkeve2020_pro1.jpg"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('満開の桜の下、みんなで過ごすお花見の日。');","KWA();","FOU('0','0','0');","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","FIN('0','0','0');","NAM('$OWNER');","NAR('満開の並木の下、みんなでお弁当を囲もう。');","KWA();","FOU('0','0','0');","EEN('label4');"] ]]
 function story_3300700010001()
 	setupResource(a)
 	startScript(b)

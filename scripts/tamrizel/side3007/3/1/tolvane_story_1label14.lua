@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_05ca_up.png","chara/qk_05_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('皆さまのお役に立てるなら、この蓮司、何よ\nりでございます。');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('皆様のお役に立てるなら、この蓮司、何より\nでございます。');","KWA();","EEN('NULL');"] ]]
 function story_3300700030001()
 	setupResource(a)
 	startScript(b)
