@@ -9,6 +9,7 @@
 
 #include "core/descriptor.h"
 #include "core/file_read.h"
+#include "sdl/jpeg_decode.h"
 #include "sdl/picture_check.h"
 #include "sdl/picture_header.h"
 
@@ -124,21 +125,34 @@ PictureCache::Decoded decodeFile(const std::string& folder, const std::string& p
                     " not decoded: " + checked.problem;
         return d;
     }
-    CancellableSource source{checked.png.empty() ? std::string_view(file.text) : std::string_view(checked.png), 0, cancel};
-    SDL_RWops* rw = readerOf(source);
     SDL_Surface* surface = nullptr;
-    if (rw) {
-        surface = size->kind == PictureKind::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
-        SDL_RWclose(rw);
-    }
-    if (source.cut) {
-        if (surface) SDL_FreeSurface(surface);
-        d.problem = "not decoded: the reader was closing";
-        return d;
-    }
-    if (!surface) {
-        d.problem = std::string("drawn as a stand-in: ") + IMG_GetError();
-        return d;
+    if (size->kind == PictureKind::Png) {
+        CancellableSource source{checked.png, 0, cancel};
+        SDL_RWops* rw = readerOf(source);
+        if (rw) {
+            surface = IMG_LoadPNG_RW(rw);
+            SDL_RWclose(rw);
+        }
+        if (source.cut) {
+            if (surface) SDL_FreeSurface(surface);
+            d.problem = "not decoded: the reader was closing";
+            return d;
+        }
+        if (!surface) {
+            d.problem = std::string("drawn as a stand-in: ") + IMG_GetError();
+            return d;
+        }
+    } else {
+        DecodedJpeg jpeg = decodeJpeg(file.text, cancel);
+        if (jpeg.cancelled) {
+            d.problem = "not decoded: the reader was closing";
+            return d;
+        }
+        if (!jpeg.surface) {
+            d.problem = "drawn as a stand-in: a JPEG not decoded: " + jpeg.problem;
+            return d;
+        }
+        surface = jpeg.surface;
     }
     if (surface->w != size->w || surface->h != size->h) {
         SDL_FreeSurface(surface);
