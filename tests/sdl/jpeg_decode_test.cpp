@@ -64,7 +64,9 @@ TEST_P(JpegDecode, WhatEncodersWriteDecodesAsBeforeAndWhatArtNeverIsIsRefused) {
         return;
     }
     ASSERT_NE(ours.surface, nullptr) << ours.problem;
-    SDL_Surface* theirs = IMG_LoadJPG_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* theirs = IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     ASSERT_NE(theirs, nullptr);
     ASSERT_EQ(ours.surface->format->format, theirs->format->format);
     ASSERT_EQ(ours.surface->h, theirs->h);
