@@ -7,7 +7,7 @@ pkgs=(
   build-essential cmake pkg-config ninja-build
   liblua5.4-dev nlohmann-json3-dev libfmt-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
-  libfontconfig-dev fonts-noto-cjk libpng-dev zlib1g-dev
+  libfontconfig-dev fonts-noto-cjk libpng-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
 )

@@ -20,7 +20,9 @@ int openRunLog(const std::string& path) {
             return -1;
         }
     }
-    while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+    // Never waited on: while another process holds it alone, the lines are added
+    // without the hold (a later reader may then cut them, which is all it costs).
+    while (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EINTR) {
     }
     return fd;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The run's record in the data folder, storyplayer.log. A reader that finds no other
 // reader writing it starts it afresh; one started while another runs on the same
-// folder adds to it, so neither cuts the other's lines.
+// folder adds to it, so neither cuts the other's lines. Opening it never waits on
+// another process's hold on it.
 #include <string>
 
 namespace story::app {

@@ -155,6 +155,7 @@ public:
     bool clipPlaying() const { return clipPlaying_; }
     const std::string& errorMessage() const { return errorMessage_; }
     const ResourceDescriptor& descriptor() const { return descriptor_; }
+    const std::vector<ScriptCommand>& commands() const { return commands_; }  // the label's, as run
 
 private:
     enum class EffectKind { None, FadeIn, FadeOut, Impact, Scroll };

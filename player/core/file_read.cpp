@@ -142,16 +142,18 @@ int openChecked(const std::string& path, const std::string& name, std::size_t ma
 
 }  // namespace
 
-int openToRead(const std::string& path, std::size_t maxBytes, std::string& problem, std::size_t* size) {
+int openToRead(const std::string& path, std::size_t maxBytes, std::string& problem, std::size_t* size,
+               const std::string& name) {
     FileText out;
     std::size_t bytes = 0;
-    const int fd = openChecked(path, path, maxBytes, out, bytes);
+    const std::string& named = name.empty() ? path : name;
+    const int fd = openChecked(path, named, maxBytes, out, bytes);
     if (fd < 0) {
         problem = out.problem;
         return -1;
     }
     if (::fcntl(fd, F_SETFL, 0) != 0) {
-        problem = path + " cannot be read: " + std::strerror(errno);
+        problem = named + " cannot be read: " + std::strerror(errno);
         ::close(fd);
         return -1;
     }

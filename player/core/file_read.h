@@ -42,8 +42,9 @@ FileText readFileAt(const std::string& path, std::size_t maxBytes);
 // Opens `path` to read, as readFileAt takes a file but wherever it lies (a font the
 // reader was pointed at, a system font): a regular file no larger than `maxBytes`,
 // not waited on. The descriptor reads blocking from then on; -1 with `problem` saying
-// why, naming the file by `path`. `size` gets the file's size.
-int openToRead(const std::string& path, std::size_t maxBytes, std::string& problem, std::size_t* size = nullptr);
+// why, naming the file by `path` (or by `name`, when given). `size` gets the file's size.
+int openToRead(const std::string& path, std::size_t maxBytes, std::string& problem, std::size_t* size = nullptr,
+               const std::string& name = {});
 
 // True when the folder holds an entry of that name of any kind (a FIFO, a folder, a
 // broken link too), looked at without opening or following it.

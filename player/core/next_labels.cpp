@@ -1,6 +1,7 @@
 #include "next_labels.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "descriptor.h"
 #include "file_read.h"
@@ -14,7 +15,9 @@ constexpr const char* kFirst = "local a = [[";
 constexpr const char* kSecond = "\nlocal b = [[";
 constexpr const char* kEnd = "]]\nfunction ";
 
+// Bounded: whatever list of commands it is given, the read-ahead stays small.
 void addOnce(std::vector<LabelAddress>& out, const LabelAddress& a) {
+    if (out.size() >= kMostLabelsAhead) return;
     if (std::find(out.begin(), out.end(), a) == out.end()) out.push_back(a);
 }
 
@@ -89,23 +92,19 @@ std::vector<LabelAddress> labelsAfter(const LabelAddress& at, const std::vector<
     return out;
 }
 
-std::vector<std::string> picturesAfter(const LabelAddress& at, const ReadLabelFile& read) {
+std::vector<std::string> picturesAfter(const LabelAddress& at, const std::vector<ScriptCommand>& commands,
+                                       const ReadLabelFile& read) {
     std::vector<std::string> pictures;
-    const auto own = read(at.filePath() + kScriptExtension);
-    if (!own) return pictures;
-    const auto ownTexts = splitLabelFile(*own);
-    if (!ownTexts) return pictures;
-    const auto commands = parseCommandList(ownTexts->commands);
-    if (!commands) return pictures;
-    for (const auto& next : labelsAfter(at, commands.value())) {
-        const auto text = read(next.filePath() + kScriptExtension);
+    std::unordered_set<std::string> listed;
+    for (const auto& label : labelsAfter(at, commands)) {
+        const auto text = read(label.filePath() + kScriptExtension);
         if (!text) continue;
         const auto texts = splitLabelFile(*text);
         if (!texts) continue;
         const auto descriptor = parseDescriptor(texts->descriptor);
         if (!descriptor) continue;
         for (const auto& path : descriptor.value().images) {
-            if (std::find(pictures.begin(), pictures.end(), path) == pictures.end()) pictures.push_back(path);
+            if (listed.insert(path).second) pictures.push_back(path);
         }
     }
     return pictures;

@@ -7,9 +7,6 @@ namespace story::sdl {
 
 namespace {
 
-// Consecutive frames read before a stream is taken for MP3 (fewer when it ends first).
-constexpr int kFramesChecked = 3;
-
 unsigned byteAt(std::string_view b, std::size_t at) { return static_cast<unsigned char>(b[at]); }
 
 struct Frame {
@@ -58,39 +55,83 @@ bool readFrame(std::string_view b, std::size_t at, Frame& out, std::string& why)
     return true;
 }
 
+// The size of the ID3v2 tag at `at` ("ID3", version, flags, a size in four 7-bit
+// bytes, a footer when flagged); 0 with `why` said when it is damaged.
+std::size_t id3v2Size(std::string_view b, std::size_t at, std::string& why) {
+    std::size_t size = 0;
+    for (std::size_t i = 6; i < 10; ++i) {
+        if (byteAt(b, at + i) & 0x80) {
+            why = "its ID3 tag's size is damaged";
+            return 0;
+        }
+        size = (size << 7) | byteAt(b, at + i);
+    }
+    size += 10 + ((byteAt(b, at + 5) & 0x10) ? 10 : 0);
+    if (size > b.size() - at) {
+        why = "its ID3 tag runs past the end of the file";
+        return 0;
+    }
+    return size;
+}
+
+bool startsWith(std::string_view b, std::size_t at, std::string_view what) {
+    return b.size() - at >= what.size() && b.substr(at, what.size()) == what;
+}
+
+// True when the bytes from `at` to the end are the tags a stream may end in: an APEv2
+// tag, then an ID3v1 tag of its 128 bytes; or one ID3v2 tag when none came first.
+bool endsInTags(std::string_view b, std::size_t at, bool id3v2Seen) {
+    if (!id3v2Seen && startsWith(b, at, "ID3") && b.size() - at >= 10) {
+        std::string why;
+        const std::size_t size = id3v2Size(b, at, why);
+        if (size == 0) return false;
+        at += size;
+    }
+    if (startsWith(b, at, "APETAGEX") && b.size() - at >= 32) {
+        // The size counts the items and the footer, not a header of 32 bytes.
+        std::size_t size = 0;
+        for (int i = 3; i >= 0; --i) size = (size << 8) | byteAt(b, at + 12 + static_cast<std::size_t>(i));
+        const bool header = (byteAt(b, at + 23) & 0x20) != 0;
+        size += header ? 32 : 0;
+        if (size < 32 || size > b.size() - at) return false;
+        at += size;
+    }
+    if (b.size() - at == 128 && startsWith(b, at, "TAG")) at = b.size();
+    return at == b.size();
+}
+
 }  // namespace
 
 std::string checkClip(std::string_view b, ClipFormat* format) {
+    // One ID3v2 tag at most, then frames back to back to the end (or to the tags it
+    // ends in): every byte of the file is one the decoder reads as the stream, so none
+    // costs it a search through what is not audio, nor a warning of its own.
     std::size_t at = 0;
-    // ID3v2 tags: "ID3", version, flags, a size in four 7-bit bytes, a footer when flagged.
-    while (b.size() - at >= 10 && b.substr(at, 3) == "ID3") {
-        std::size_t size = 0;
-        for (std::size_t i = 6; i < 10; ++i) {
-            if (byteAt(b, at + i) & 0x80) return "not an MP3: its ID3 tag's size is damaged";
-            size = (size << 7) | byteAt(b, at + i);
-        }
-        size += 10 + ((byteAt(b, at + 5) & 0x10) ? 10 : 0);
-        if (size > b.size() - at) return "not an MP3: its ID3 tag runs past the end of the file";
-        at += size;
+    bool tagged = false;
+    std::string why;
+    if (b.size() >= 10 && b.substr(0, 3) == "ID3") {
+        const std::size_t size = id3v2Size(b, 0, why);
+        if (size == 0) return "not an MP3: " + why;
+        at = size;
+        tagged = true;
     }
     while (at < b.size() && b[at] == '\0') ++at;  // padding after a tag
+    if (at < b.size() && startsWith(b, at, "ID3")) return "not an MP3: it holds more than one ID3v2 tag";
     if (at == b.size()) return "not an MP3: it holds no audio";
     Frame first;
-    std::string why;
-    for (int n = 0; n < kFramesChecked && at < b.size(); ++n) {
+    for (int n = 0; at < b.size(); ++n) {
         Frame frame;
         if (!readFrame(b, at, frame, why)) {
-            // A stream may end in a tag of its own (ID3v1, ID3v2, APE, Lyrics3).
-            const std::string_view rest = b.substr(at, 3);
-            if (n > 0 && (rest == "TAG" || rest == "ID3" || rest == "APE" || rest == "LYR")) break;
-            return "not an MP3: " + why;
+            if (n > 0 && endsInTags(b, at, tagged)) break;
+            if (n > 0 && startsWith(b, at, "ID3")) return "not an MP3: it holds more than one ID3v2 tag";
+            return "not an MP3: " + why + (n > 0 ? " (after " + std::to_string(n) + " frames)" : std::string());
         }
         if (n == 0) {
             first = frame;
         } else if (frame.rate != first.rate) {
             return "not an MP3: its frames change their sample rate";
         }
-        at += frame.bytes;
+        at += frame.bytes;  // a last frame cut short ends the stream
     }
     if (format) *format = ClipFormat{first.rate, first.channels};
     return {};

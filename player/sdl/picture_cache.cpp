@@ -9,6 +9,7 @@
 
 #include "core/descriptor.h"
 #include "core/file_read.h"
+#include "sdl/jpeg_decode.h"
 #include "sdl/picture_check.h"
 #include "sdl/picture_header.h"
 
@@ -124,21 +125,34 @@ PictureCache::Decoded decodeFile(const std::string& folder, const std::string& p
                     " not decoded: " + checked.problem;
         return d;
     }
-    CancellableSource source{checked.png.empty() ? std::string_view(file.text) : std::string_view(checked.png), 0, cancel};
-    SDL_RWops* rw = readerOf(source);
     SDL_Surface* surface = nullptr;
-    if (rw) {
-        surface = size->kind == PictureKind::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
-        SDL_RWclose(rw);
-    }
-    if (source.cut) {
-        if (surface) SDL_FreeSurface(surface);
-        d.problem = "not decoded: the reader was closing";
-        return d;
-    }
-    if (!surface) {
-        d.problem = std::string("drawn as a stand-in: ") + IMG_GetError();
-        return d;
+    if (size->kind == PictureKind::Png) {
+        CancellableSource source{checked.png, 0, cancel};
+        SDL_RWops* rw = readerOf(source);
+        if (rw) {
+            surface = IMG_LoadPNG_RW(rw);
+            SDL_RWclose(rw);
+        }
+        if (source.cut) {
+            if (surface) SDL_FreeSurface(surface);
+            d.problem = "not decoded: the reader was closing";
+            return d;
+        }
+        if (!surface) {
+            d.problem = std::string("drawn as a stand-in: ") + IMG_GetError();
+            return d;
+        }
+    } else {
+        DecodedJpeg jpeg = decodeJpeg(file.text, cancel);
+        if (jpeg.cancelled) {
+            d.problem = "not decoded: the reader was closing";
+            return d;
+        }
+        if (!jpeg.surface) {
+            d.problem = "drawn as a stand-in: a JPEG not decoded: " + jpeg.problem;
+            return d;
+        }
+        surface = jpeg.surface;
     }
     if (surface->w != size->w || surface->h != size->h) {
         SDL_FreeSurface(surface);
@@ -181,6 +195,11 @@ PictureCache::Decoded decodeFile(const std::string& folder, const std::string& p
     return d;
 }
 
+// The bytes a decoded picture holds until it is taken.
+std::size_t bytesOf(const PictureCache::Decoded& d) {
+    return d.pixels ? static_cast<std::size_t>(d.pixels->h) * static_cast<std::size_t>(d.pixels->pitch) : 0;
+}
+
 void release(PictureCache::Decoded& d) {
     if (d.pixels) SDL_FreeSurface(d.pixels);
     d.pixels = nullptr;
@@ -215,6 +234,7 @@ void PictureCache::stopDecoding() {
     thread_ = nullptr;
     for (auto& [path, d] : done_) release(d);
     done_.clear();
+    doneBytes_ = 0;
 }
 
 void PictureCache::clear() {
@@ -258,8 +278,10 @@ const Picture* PictureCache::get(const std::string& path) {
         auto done = std::find_if(done_.begin(), done_.end(), [&](const auto& d) { return d.first == path; });
         if (done != done_.end()) {
             decoded = done->second;
+            doneBytes_ -= bytesOf(decoded);
             done_.erase(done);
             ahead = true;
+            wake_.notify_all();  // room for the next picture ahead
         }
     }
     if (!ahead) {
@@ -375,7 +397,9 @@ int PictureCache::takePrefetched() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         taken.swap(done_);
+        doneBytes_ = 0;
     }
+    wake_.notify_all();
     int kept = 0;
     for (auto& [path, d] : taken) {
         if (!d.problem.empty() && !entries_.count(path) && !missing_.count(path)) failedAhead_[path] = d.problem;
@@ -396,10 +420,17 @@ bool PictureCache::prefetching() const {
     return !queue_.empty() || !inHand_.empty() || !done_.empty();
 }
 
+std::size_t PictureCache::waitingBytes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return doneBytes_;
+}
+
 void PictureCache::decodeAhead() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (true) {
-        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        // What waits to be taken stays within the budget, however long the drawing
+        // thread is away: the next picture is decoded once there is room for it.
+        wake_.wait(lock, [&] { return stopping_ || (!queue_.empty() && doneBytes_ < budget_); });
         if (stopping_) return;
         inHand_ = queue_.front();
         queue_.pop_front();
@@ -407,6 +438,7 @@ void PictureCache::decodeAhead() {
         lock.unlock();
         Decoded d = decodeFile(folder_, path, mostPixels_, &cancel_);
         lock.lock();
+        doneBytes_ += bytesOf(d);
         done_.emplace_back(inHand_, d);
         inHand_.clear();
         decoded_.notify_all();

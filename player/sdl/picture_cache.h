@@ -8,7 +8,8 @@
 // Pictures can also be decoded ahead, on a thread of the cache's own, while the reader
 // waits: prefetch() names them, and takePrefetched() (on the drawing thread, after the
 // `ready` callback said so) turns what was decoded into textures within the same
-// bound. A prefetch never reports a file: a picture that fails to decode ahead is
+// bound; what was decoded and not yet taken waits within the budget. A prefetch
+// never reports a file: a picture that fails to decode ahead is
 // reported when it is shown, and not decoded again.
 //
 // Files are read through the one reading path (core/file_read.h), and a picture
@@ -73,6 +74,9 @@ public:
     int takePrefetched();
     // True while pictures wait to be decoded ahead or to be taken.
     bool prefetching() const;
+    // Bytes of the pictures decoded ahead and not yet taken: the decoding thread goes
+    // on only while they are fewer than the budget, so they never come to much more.
+    std::size_t waitingBytes() const;
 
     std::uint64_t loads() const { return loads_; }  // files decoded when drawn
     std::uint64_t prefetched() const { return prefetched_; }  // decoded ahead and kept
@@ -127,6 +131,7 @@ private:
     std::deque<std::string> queue_;
     std::string inHand_;               // being decoded now
     std::vector<std::pair<std::string, Decoded>> done_;
+    std::size_t doneBytes_ = 0;  // the pixels done_ holds
     std::function<void()> ready_;
     bool stopping_ = false;
     std::atomic<bool> cancel_{false};  // read by the decoder between its reads

@@ -357,7 +357,7 @@ private:
         if (prefetchedFor_ && *prefetchedFor_ == engine.position()) return;
         prefetchedFor_ = engine.position();
         const Uint32 type = prefetchEvent_;
-        pictures_->prefetch(picturesAfter(engine.position(), labelFilesIn(options_.scripts)), [type] {
+        pictures_->prefetch(picturesAfter(engine.position(), engine.commands(), labelFilesIn(options_.scripts)), [type] {
             SDL_Event e{};
             e.type = type;
             SDL_PushEvent(&e);

@@ -10,12 +10,14 @@
 #include "app/line_breaks.h"
 #include "app/name_rules.h"
 #include "core/file_read.h"
+#include "core/texts.h"
 
 namespace story::sdl {
 
 namespace {
 
 constexpr int kGlyphCheckSize = 30;
+constexpr std::size_t kQuotedPath = 120;  // bytes of a font path quoted in the log
 
 std::size_t bytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
 
@@ -58,7 +60,9 @@ TextRenderer::~TextRenderer() {
 TTF_Font* TextRenderer::open(std::size_t face) {
     const FontFace& f = faces_[face];
     auto fail = [&](const std::string& why) -> TTF_Font* {
-        const std::string line = "font " + f.file + " (face " + std::to_string(f.index) + ") cannot be used: " + why;
+        // The path as the setting wrote it, however long: quoted once, cut short.
+        const std::string line =
+            "font " + excerpt(f.file, kQuotedPath) + " (face " + std::to_string(f.index) + ") cannot be used: " + why;
         if (log_) {
             log_(line);
         } else {
@@ -69,7 +73,7 @@ TTF_Font* TextRenderer::open(std::size_t face) {
     // Through the reading path: a FIFO named as the font is not waited on.
     std::string why;
     std::size_t size = 0;
-    const int fd = openToRead(f.file, fileBound::kFont, why, &size);
+    const int fd = openToRead(f.file, fileBound::kFont, why, &size, "the file");
     if (fd < 0) return fail(why);
     if (size == 0) {
         ::close(fd);
@@ -89,6 +93,11 @@ TTF_Font* TextRenderer::open(std::size_t face) {
     }
     TTF_Font* font = TTF_OpenFontIndexRW(rw, 1, kGlyphCheckSize, f.index);
     if (!font) return fail(TTF_GetError());
+    // The light auto-hinter, never the font's own glyph programs: those run as long as
+    // the font says (up to the library's limit of a million instructions a glyph) on
+    // the drawing thread, at every size change. The CJK faces are CFF, which the light
+    // mode hints as before.
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     return font;
 }
 

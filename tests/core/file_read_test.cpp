@@ -202,14 +202,14 @@ TEST_F(FileReadTest, TheNextLabelsReadAheadAreNoneWhenTheyAreNoPlainFiles) {
         fs::remove(next);
         make();
         const auto started = std::chrono::steady_clock::now();
-        const auto pictures = picturesAfter(at, labelFilesIn(folder()));
+        const auto pictures = picturesAfter(at, {parseCommand("EEN('label2');").value()}, labelFilesIn(folder()));
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << name;
         for (const auto& p : pictures) EXPECT_NE(p, "adv/outside.jpg") << name;
     }
     // The same label as a plain file is read ahead: the test above can fail.
     fs::remove(next);
     write(next, labelText("adv/second.jpg", "NULL"));
-    const auto pictures = picturesAfter(at, labelFilesIn(folder()));
+    const auto pictures = picturesAfter(at, {parseCommand("EEN('label2');").value()}, labelFilesIn(folder()));
     EXPECT_NE(std::find(pictures.begin(), pictures.end(), "adv/second.jpg"), pictures.end());
 }
 

@@ -71,23 +71,53 @@ ReadLabelFile reader(const ScriptFolder& folder) {
 
 TEST(PicturesAfter, ListsThePicturesOfEveryLabelThatCanFollowOnce) {
     ScriptFolder f;
-    f.label("kalvorn/main/1/5/1/2", {"adv/g01_s001_t1.jpg"}, {},
-            textLabel("SWA('1');", "あ",
-                      {"IFA('1','1','1');", "IFN('a','b','c');", "IFT('label3','label4','label5');", "IFS();",
-                       "EEN('NULL');"}));
+    const auto choice = textLabel("SWA('1');", "あ",
+                                  {"IFA('1','1','1');", "IFN('a','b','c');", "IFT('label3','label4','label5');",
+                                   "IFS();", "EEN('NULL');"});
+    f.label("kalvorn/main/1/5/1/2", {"adv/g01_s001_t1.jpg"}, {}, choice);
     f.label("kalvorn/main/1/5/1/3", {"adv/g01_s001_t1.jpg", "chara/qk_01a_up.png"}, {},
             textLabel("SWA('1');", "い", {"CSK('2');", "EEN('NULL');"}));
     f.label("kalvorn/main/1/5/1/4", {"adv/g02_s001_t1.jpg", "chara/qk_01a_up.png"}, {},
             textLabel("SWA('1');", "う", {"CSK('2');", "EEN('NULL');"}));
     f.label("kalvorn/main/1/5/1/5", {"adv/g03_s001_t1.jpg"}, {}, textLabel("SWA('1');", "え", {"CSK('2');", "EEN('NULL');"}));
-    EXPECT_EQ(picturesAfter(at("kalvorn/main/1/5/1/2"), reader(f)),
+    EXPECT_EQ(picturesAfter(at("kalvorn/main/1/5/1/2"), commands(choice), reader(f)),
               (std::vector<std::string>{"adv/g01_s001_t1.jpg", "chara/qk_01a_up.png", "adv/g02_s001_t1.jpg",
                                         "adv/g03_s001_t1.jpg"}));
-    // A label file holds raw line feeds inside its texts.
-    f.raw("kalvorn/main/1/5/1/1", R"({"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":[],"sounds":[]})",
-          " [\"SWA('0');\",\"SET('1','1');\",\"SWA('1');\",\"NAM('$OWNER');\",\"NAR('あ\nい');\",\"KWA();\","
-          "\"EEN('label2');\"] ");
-    EXPECT_EQ(picturesAfter(at("kalvorn/main/1/5/1/1"), reader(f)), std::vector<std::string>{"adv/g01_s001_t1.jpg"});
+    EXPECT_EQ(picturesAfter(at("kalvorn/main/1/5/1/1"), commands(textLabel("SWA('1');", "あ", {"EEN('label2');"})),
+                            reader(f)),
+              std::vector<std::string>{"adv/g01_s001_t1.jpg"});
+}
+
+TEST(PicturesAfter, TheFlowComesFromTheCommandsTheEngineRanNotFromTheFileAgain) {
+    // The label's own file lists thousands of targets in a command list that is not
+    // what ran (its function starts another); the read-ahead takes the three that did,
+    // and reads no other file than theirs.
+    ScriptFolder f;
+    std::string targets;
+    for (int n = 100000; n > 95008; --n) targets += (targets.empty() ? "'label" : ",'label") + std::to_string(n) + "'";
+    f.raw("kalvorn/main/1/5/1/2", R"({"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":[],"sounds":[]})",
+          " [\"IFT(" + targets + ");\"] ");
+    for (int n = 3; n <= 5; ++n) {
+        f.label("kalvorn/main/1/5/1/" + std::to_string(n), {"adv/g0" + std::to_string(n) + "_s001_t1.jpg"}, {},
+                textLabel("SWA('1');", "い", {"EEN('NULL');"}));
+    }
+    std::vector<std::string> read;
+    const ReadLabelFile files = reader(f);
+    const auto ran = commands(textLabel("SWA('1');", "あ",
+                                        {"IFA('1','1','1');", "IFN('a','b','c');", "IFT('label3','label4','label5');",
+                                         "IFS();", "EEN('NULL');"}));
+    EXPECT_EQ(picturesAfter(at("kalvorn/main/1/5/1/2"), ran,
+                            [&](const std::string& file) {
+                                read.push_back(file);
+                                return files(file);
+                            }),
+              (std::vector<std::string>{"adv/g03_s001_t1.jpg", "adv/g04_s001_t1.jpg", "adv/g05_s001_t1.jpg"}));
+    EXPECT_EQ(read.size(), 3u);
+    // However many targets a list of commands names, no more labels than a choice has
+    // or story order brings are read ahead.
+    std::vector<ScriptCommand> many = commands({"EEN('NULL');"});
+    many.insert(many.begin(), parseCommand("IFT(" + targets + ");").value());
+    EXPECT_LE(labelsAfter(at("kalvorn/main/1/5/1/2"), many).size(), kMostLabelsAhead);
 }
 
 TEST(PicturesAfter, AFileOutOfTheFixedFormGivesNothing) {
@@ -108,13 +138,16 @@ TEST(PicturesAfter, AFileOutOfTheFixedFormGivesNothing) {
         ScriptFolder f;
         f.label("kalvorn/main/1/5/1/1", {}, {}, textLabel("SWA('1');", "あ", {"EEN('label2');"}));
         if (!c.nextFile.empty()) f.write("kalvorn/main/1/5/1/2", c.nextFile);
-        EXPECT_EQ(picturesAfter(at("kalvorn/main/1/5/1/1"), reader(f)), std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(picturesAfter(at("kalvorn/main/1/5/1/1"), commands({"EEN('label2');"}), reader(f)),
+                  std::vector<std::string>{})
+            << c.name;
     }
     // The same folder with the file in its form does list the picture.
     ScriptFolder f;
     f.label("kalvorn/main/1/5/1/1", {}, {}, textLabel("SWA('1');", "あ", {"EEN('label2');"}));
     f.write("kalvorn/main/1/5/1/2", "local a = [[" + descriptor + "]]" + body);
-    EXPECT_EQ(picturesAfter(at("kalvorn/main/1/5/1/1"), reader(f)), std::vector<std::string>{"adv/g01_s001_t1.jpg"});
+    EXPECT_EQ(picturesAfter(at("kalvorn/main/1/5/1/1"), commands({"EEN('label2');"}), reader(f)),
+              std::vector<std::string>{"adv/g01_s001_t1.jpg"});
 }
 
 }  // namespace

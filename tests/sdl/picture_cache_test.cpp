@@ -239,6 +239,36 @@ TEST_F(PictureCacheTest, PicturesDecodedAheadStayWithinTheBudgetAndNeverPushOutT
     EXPECT_EQ(cache.loads(), loads);
 }
 
+TEST_F(PictureCacheTest, PicturesDecodedAheadAndNotTakenWaitWithinTheBudget) {
+    // 64 KiB each when decoded; the budget holds four. The drawing thread takes none
+    // for a while, as when it is busy with a slow frame.
+    std::vector<std::string> paths;
+    for (int i = 0; i < 20; ++i) {
+        paths.push_back("adv/p" + std::to_string(i) + ".png");
+        picture(paths.back(), 128, 128, false);
+    }
+    constexpr std::size_t kPicture = 128 * 128 * 4;
+    PictureCache cache(renderer_, dir_.string(), 4 * kPicture);
+    std::atomic<int> ready{0};
+    cache.prefetch(paths, [&] { ++ready; });
+    auto settled = [&] {
+        // Until no picture has come for a while (or all have).
+        int seen = -1;
+        while (seen != ready.load() && ready.load() < 20) {
+            seen = ready.load();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return ready.load();
+    };
+    const int decoded = settled();
+    EXPECT_LE(decoded, 5);  // the budget's worth, and the one that went past it
+    EXPECT_LE(cache.waitingBytes(), 5 * kPicture);
+    EXPECT_TRUE(cache.prefetching());
+    // Once taken, the rest are decoded in turn.
+    EXPECT_GT(cache.takePrefetched(), 0);
+    EXPECT_GT(settled(), decoded);
+}
+
 // Bytes of a PNG whose header claims w x h and that holds no pixels at all.
 std::string pngClaiming(std::uint32_t w, std::uint32_t h) {
     auto be = [](std::uint32_t v) {

@@ -1,12 +1,16 @@
 #include "app/run_log.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <sstream>
 
 namespace story::app {
@@ -59,6 +63,25 @@ TEST_F(RunLogTest, AReaderStartedWhileAnotherRunsAddsToItsRecord) {
     ASSERT_GE(next, 0);
     EXPECT_EQ(read(log), "");
     ::close(next);
+}
+
+TEST_F(RunLogTest, ARecordHeldByAnotherProcessIsWrittenWithoutWaiting) {
+    const fs::path log = dir_ / "storyplayer.log";
+    std::ofstream(log) << "held\n";
+    // An open file of its own holds the lock as another process's would.
+    const int holder = ::open(log.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    auto opened = std::async(std::launch::async, [&] { return openRunLog(log.string()); });
+    const bool waited = opened.wait_for(std::chrono::seconds(2)) != std::future_status::ready;
+    ::flock(holder, LOCK_UN);  // lets a reader that waits go on, so that the test ends
+    const int fd = opened.get();
+    ::close(holder);
+    EXPECT_FALSE(waited);
+    ASSERT_GE(fd, 0);
+    add(fd, "not waited\n");
+    EXPECT_EQ(read(log), "held\nnot waited\n");
+    ::close(fd);
 }
 
 TEST_F(RunLogTest, ARecordThatIsNoPlainFileOfItsOwnIsNotWritten) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "sdl/font.h"
+#include "slow_font.h"
 
 namespace story::sdl {
 namespace {
@@ -196,6 +197,18 @@ TEST_F(TextRendererTest, AFaceThatCannotBeOpenedIsLoggedAndTheNextOneDraws) {
         EXPECT_NE(log[0].find(file), std::string::npos) << log[0];
         EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
     }
+    // A path of 65,001 bytes (as settings.json may give): quoted once, cut short.
+    {
+        std::vector<std::string> log;
+        const std::string file = "/" + std::string(65000, 'a');
+        TextRenderer text(canvas_, {FontFace{file, 0}, face_}, TextRenderer::kDefaultBudget,
+                          [&](const std::string& line) { log.push_back(line); });
+        ASSERT_TRUE(text.ok()) << text.problem();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_LT(log[0].size(), 300u);
+        EXPECT_NE(log[0].find("/aaaa"), std::string::npos) << log[0];
+        EXPECT_EQ(log[0].find("/aaaa"), log[0].rfind("/aaaa")) << log[0];
+    }
     // None that opens: not ok, each face logged.
     std::vector<std::string> log;
     TextRenderer none(canvas_, {FontFace{(dir / "noise.ttf").string(), 0}, FontFace{(dir / "fifo.ttf").string(), 0}},
@@ -203,6 +216,34 @@ TEST_F(TextRendererTest, AFaceThatCannotBeOpenedIsLoggedAndTheNextOneDraws) {
     EXPECT_FALSE(none.ok());
     EXPECT_EQ(log.size(), 2u);
     fs::remove_all(dir);
+}
+
+TEST_F(TextRendererTest, NoGlyphProgramOfAFontRunsWhileTextIsDrawn) {
+    // The same squares with and without glyph programs that each run to the library's
+    // instruction limit: drawn at the sizes the screens use, the programs cost nothing.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("slow_font_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "slow.ttf", std::ios::binary) << testing::slowFont(true);
+    std::ofstream(dir / "plain.ttf", std::ios::binary) << testing::slowFont(false);
+    auto drawingTime = [&](const char* file) {
+        std::vector<std::string> log;
+        TextRenderer text(canvas_, {FontFace{(dir / file).string(), 0}, face_}, TextRenderer::kDefaultBudget,
+                          [&](const std::string& line) { log.push_back(line); });
+        EXPECT_TRUE(log.empty()) << file << ": " << log.front();
+        const auto started = std::chrono::steady_clock::now();
+        for (int size : {24, 30, 36, 44}) {
+            EXPECT_GT(text.draw("Quick brown fox 0123", size, Colour{240, 240, 240, 255}, 0, 0), 0) << file;
+        }
+        return std::chrono::steady_clock::now() - started;
+    };
+    const auto plain = drawingTime("plain.ttf");
+    const auto slow = drawingTime("slow.ttf");
+    fs::remove_all(dir);
+    // With the programs run, the glyphs take most of a second (milliseconds each load).
+    EXPECT_LT(slow, plain * 4 + std::chrono::milliseconds(200))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(slow).count() << " ms against "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(plain).count() << " ms";
 }
 
 }  // namespace

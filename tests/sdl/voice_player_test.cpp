@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,6 +44,27 @@ std::string wave(std::uint32_t rate, std::size_t samples) {
            std::string(samples, '\x80');
 }
 
+// `count` empty ID3v2 tags, back to back.
+std::string emptyTags(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += std::string("ID3\x03\x00\x00\x00\x00\x00\x00", 10);
+    return out;
+}
+
+// An APEv2 tag with a header, one item and its footer.
+std::string apeTag() {
+    const std::string item = std::string("\x05\x00\x00\x00\x00\x00\x00\x00", 8) + "Title" + '\0' + "hello";
+    auto part = [&](bool header) {
+        const std::uint32_t size = static_cast<std::uint32_t>(item.size() + 32);
+        std::string p = "APETAGEX" + std::string("\xD0\x07\x00\x00", 4);
+        for (int i = 0; i < 4; ++i) p += static_cast<char>(size >> (8 * i));
+        p += std::string("\x01\x00\x00\x00", 4);
+        p += std::string("\x00\x00\x00", 3) + static_cast<char>(header ? 0xA0 : 0x80);
+        return p + std::string(8, '\0');
+    };
+    return part(true) + item + part(false);
+}
+
 TEST(ClipCheck, OnlyAnMp3IsPlayed) {
     struct Case {
         const char* name;
@@ -56,6 +78,18 @@ TEST(ClipCheck, OnlyAnMp3IsPlayed) {
         {"MPEG-2 mono, ending in an ID3v1 tag", frames(2, "\xFF\xF3\x40\xC0", 104) + "TAG" + std::string(125, ' '), "",
          22050, 1},
         {"a single frame", frames(1), "", 44100, 2},
+        {"ending in an APE tag and an ID3v1 tag", id3(300) + frames(3) + apeTag() + "TAG" + std::string(125, ' '), "",
+         44100, 2},
+        {"ending in an ID3v2 tag of its own", frames(3) + id3(50), "", 44100, 2},
+        {"a last frame cut short", frames(3) + frames(1).substr(0, 100), "", 44100, 2},
+        // Each of these the decoder searches through, warning at every tag.
+        {"two ID3v2 tags", id3(20) + id3(20) + frames(3), "more than one ID3v2 tag", 0, 0},
+        {"thousands of empty ID3v2 tags", emptyTags(5000) + frames(3), "more than one ID3v2 tag", 0, 0},
+        {"empty ID3v2 tags after the frames", frames(3) + emptyTags(5000), "more than one ID3v2 tag", 0, 0},
+        {"a second ID3v2 tag at the end", id3(20) + frames(3) + id3(20), "more than one ID3v2 tag", 0, 0},
+        {"bytes between frames", frames(3) + std::string(50, 'x') + frames(3), "no MPEG audio frame", 0, 0},
+        {"three frames, then bytes of no frame", frames(3) + std::string(4096, '\xFF'), "not an MP3", 0, 0},
+        {"an ID3v1 tag that is not the last 128 bytes", frames(3) + "TAG" + std::string(300, ' '), "not an MP3", 0, 0},
         {"a RIFF/WAVE at 1 Hz named .mp3", wave(1, 4000), "not an MP3", 0, 0},
         {"a RIFF/WAVE at 44.1 kHz", wave(44100, 4000), "not an MP3", 0, 0},
         {"layer II", frames(3, "\xFF\xFD\x90\x00"), "not of layer III", 0, 0},
@@ -115,6 +149,21 @@ TEST_F(VoicePlayerTest, AClipThatIsNoMp3StaysSilentAndIsLoggedOnce) {
     // A real clip plays, through the one loader the mixer is asked for.
     EXPECT_TRUE(voice.play("sound/qk_01_0001_01.mp3")) << (log_.size() > 1 ? log_.back() : "");
     voice.stop();
+}
+
+TEST_F(VoicePlayerTest, AClipOfManyTagsOrOfBytesPastItsFramesStaysSilentWithOneLine) {
+    write("sound/qk_05_00_12.mp3", emptyTags(100000) + frames(3));
+    write("sound/qk_05_00_13.mp3", frames(3) + emptyTags(100000));
+    VoicePlayer voice(dir_.string());
+    for (const char* clip : {"sound/qk_05_00_12.mp3", "sound/qk_05_00_13.mp3"}) {
+        log_.clear();
+        EXPECT_FALSE(voice.play(clip)) << clip;
+        voice.stop();
+        EXPECT_FALSE(voice.play(clip)) << clip;
+        ASSERT_EQ(log_.size(), 1u) << clip;
+        EXPECT_NE(log_[0].find("stays silent: not an MP3: it holds more than one ID3v2 tag"), std::string::npos)
+            << log_[0];
+    }
 }
 
 }  // namespace
