@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('ほんとか！？\u3000約束だぞ！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(子どもみたいに喜んでる)');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('ほんとか！？\u3000約束だぞ！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(こんなに喜んでくれるなんて)');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_3300600010004()
 	setupResource(a)
 	startScript(b)

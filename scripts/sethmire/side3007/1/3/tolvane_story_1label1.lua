@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('宴は昼の刻より始める。それまでに各々、支\n度を終えておけ。');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('宴は午の刻より始める。それまでに各々、支\n度を終えておけ。');","KWA();","EEN('label2');"] ]]
 function story_3300700010003()
 	setupResource(a)
 	startScript(b)

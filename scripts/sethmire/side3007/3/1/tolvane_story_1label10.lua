@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_05ca_up.png","chara/qk_05_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('俺も行くよ。一人じゃ、持ちきれないだろう\nからな。');","KWA();","EEN('label11');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('榊');","MES('私もまいりましょう。お一人では、持ちきれ\nないでしょうから。');","KWA();","EEN('label11');"] ]]
 function story_3300700030001()
 	setupResource(a)
 	startScript(b)
