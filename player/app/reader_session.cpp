@@ -91,7 +91,7 @@ void ReaderSession::show(Screen screen, std::vector<Action> actions) {
         holdForSaveNotice([this, screen, actions] { show(screen, actions); })) {
         return;
     }
-    gate_.shown(now(), asksAnswer(screen.kind));
+    gate_.shown(shownAt(), asksAnswer(screen.kind));
     screen_ = std::move(screen);
     actions_ = std::move(actions);
     menuHeld_ = false;
@@ -103,12 +103,36 @@ void ReaderSession::show(Screen screen, std::vector<Action> actions) {
 void ReaderSession::showStory() {
     if (holdForSaveNotice([this] { showStory(); })) return;
     // The story's options, where they are in view again, are answers as before.
-    gate_.shown(now(), engine_.waitKind() == WaitKind::Pick);
+    gate_.shown(shownAt(), engine_.waitKind() == WaitKind::Pick);
     screen_.reset();
     actions_.clear();
     menuHeld_ = false;
     heldButton_ = -1;
     ++revision_;
+}
+
+bool ReaderSession::onAnswer(double x, double y) const {
+    if (!screen_) {
+        if (engine_.waitKind() != WaitKind::Pick) return false;
+        const int n = static_cast<int>(engine_.snapshot().options.size());
+        for (int i = 0; i < n; ++i) {
+            if (optionRect(i, n).contains(x, y)) return true;
+        }
+        return false;
+    }
+    const int b = buttonAt(*screen_, x, y);
+    return b >= 0 && !screen_->buttons[static_cast<std::size_t>(b)].wayBack;
+}
+
+bool ReaderSession::keyAnswers() const {
+    // Space and Enter never pick a story option; on a screen they answer where it has an
+    // answer for them.
+    if (!screen_) return false;
+    if (screen_->confirmAction < 0) return false;
+    for (const auto& b : screen_->buttons) {
+        if (b.action == screen_->confirmAction) return !b.wayBack;
+    }
+    return true;
 }
 
 bool ReaderSession::admits(Ms at, bool answering) {
@@ -186,12 +210,14 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
 // ---- Input ------------------------------------------------------------------------
 
 void ReaderSession::touchDown(double x, double y, Ms at) {
+    const InputAt input(*this, at);
     // A touch held back does nothing now and nothing when it ends. The menu button is
     // no answer: it keeps the settle time alone.
     const bool onMenu = (!screen_ || screen_->menuButton) && menuButtonRect(screen()).contains(x, y);
-    if (!admits(at, !onMenu)) return;
+    if (!admits(at, !onMenu && onAnswer(x, y))) return;
     if (onMenu) {
         menuHeld_ = true;
+        heldAt_ = at;
         return;
     }
     if (!screen_) {
@@ -210,9 +236,11 @@ void ReaderSession::touchDown(double x, double y, Ms at) {
     const int b = buttonAt(*screen_, x, y);
     if (b < 0 && screen_->outsideAction >= 0 && !screen_->panel.contains(x, y)) {
         outsideHeld_ = true;
+        heldAt_ = at;
         return;
     }
     heldButton_ = b;
+    heldAt_ = at;
     if (b != screen_->pressed) {
         screen_->pressed = b;
         ++revision_;
@@ -231,11 +259,13 @@ void ReaderSession::touchMove(double x, double y) {
 void ReaderSession::touchUp(double x, double y) {
     if (menuHeld_) {
         menuHeld_ = false;
+        const InputAt input(*this, heldAt_);
         if (menuButtonRect(screen()).contains(x, y)) openMenu();
         return;
     }
     if (outsideHeld_) {
         outsideHeld_ = false;
+        const InputAt input(*this, heldAt_);
         if (screen_ && !screen_->panel.contains(x, y)) runAction(screen_->outsideAction);
         return;
     }
@@ -247,12 +277,22 @@ void ReaderSession::touchUp(double x, double y) {
     // A touch that slid off its button, or a button that came up under a finger that
     // was already down, does nothing.
     if (buttonAt(*screen_, x, y) != held) return;
+    // What the button brings came up with the touch that began on it.
+    const InputAt input(*this, heldAt_);
     runAction(screen_->buttons[static_cast<std::size_t>(held)].action);
 }
 
 void ReaderSession::press(Key key, Ms at) {
-    // The keys that answer a screen or move the story on keep the touches' time rule.
-    if ((key == Key::Confirm || key == Key::Advance) && !admits(at)) return;
+    const InputAt input(*this, at);
+    // The keys that answer a screen or move the story on keep the touches' time rule;
+    // where no key answers (the story's options, a list), they keep the settle time
+    // alone and raise no note. Escape, a way back, keeps the settle time alone: what has
+    // just come into view, a notice above all, is never taken back unseen.
+    if (key == Key::Confirm || key == Key::Advance) {
+        if (!admits(at, keyAnswers())) return;
+    } else if (key == Key::Back) {
+        if (!admits(at, false)) return;
+    }
     if (!screen_) {
         switch (key) {
             case Key::Back: openMenu(); return;
@@ -471,7 +511,7 @@ void ReaderSession::labelEntered(const LabelAddress& address) {
     if (!screen_) holdForSaveNotice([this] { showStory(); });
 }
 
-void ReaderSession::options(const std::vector<std::string>&) { gate_.shown(now(), true); }
+void ReaderSession::options(const std::vector<std::string>&) { gate_.shown(shownAt(), true); }
 
 void ReaderSession::clipPlay(const std::string& path) {
     // Nothing to wait for when the clip cannot sound.

@@ -28,7 +28,8 @@ public:
 };
 
 // What answers in view say once a touch was held back from them (touch_gate.h).
-inline constexpr const char* kAnswersWait = "ひと息おいてから、タッチしてください。";
+// It speaks to a reader at the keys as to one at the screen.
+inline constexpr const char* kAnswersWait = "ひと息おいてから、もう一度選んでください。";
 
 enum class Key { Confirm, Advance, Back, Erase, NextField, Left, Right };
 
@@ -124,7 +125,24 @@ private:
     bool holdForSaveNotice(Action next);
     void log(const std::string& text) const;
     Ms now() const { return hooks_.now ? hooks_.now() : 0; }
+    // When what comes into view now came up: at the touch or key that brought it, else now.
+    Ms shownAt() const { return inputAt_ ? *inputAt_ : now(); }
     bool admits(Ms at, bool answering = true);
+    // Whether a touch there lands on an answer in view (not on a way back).
+    bool onAnswer(double x, double y) const;
+    // Whether Space or Enter answers what is in view.
+    bool keyAnswers() const;
+    // The time of the touch or key being handled, while it is.
+    struct InputAt {
+        InputAt(ReaderSession& session, Ms at) : session_(session), before_(session.inputAt_) {
+            session_.inputAt_ = at;
+        }
+        ~InputAt() { session_.inputAt_ = before_; }
+        InputAt(const InputAt&) = delete;
+        InputAt& operator=(const InputAt&) = delete;
+        ReaderSession& session_;
+        std::optional<Ms> before_;
+    };
 
     void runAction(int index);
 
@@ -165,6 +183,11 @@ private:
     bool bookmarkIn(const std::string& route, const std::string& series, int chapter = 0) const;
     std::string episodeTitle(const EpisodeId& episode) const;
     std::string titleOfSeries(const std::string& route, const std::string& series) const;
+    // A three-chapter side story's chapter as the list and its ending question call it:
+    // sideChapterCaption(), an ending named by its first episode's title where the series
+    // names none of its own.
+    std::string sideChapter(const std::string& route, const std::string& series, int chapter) const;
+    std::string decisionCaption(DecisionKind kind, const std::string& value, const EpisodeId& after) const;
     // describeEpisode() with the episode's own title, where one is known.
     std::string describeWithTitle(const EpisodeId& episode) const;
     // The line of a notice whose OK reads on at the bookmark, `place`.
@@ -210,8 +233,10 @@ private:
     // Shows again the question of story order that the menu was opened over.
     Action questionAgain_;
     TouchGate gate_;
+    std::optional<Ms> inputAt_;  // see InputAt
     bool menuHeld_ = false;  // a touch began on the corner menu button
     int heldButton_ = -1;    // the button a touch began on, lit or not
+    Ms heldAt_ = 0;          // when the touch held down began
     bool outsideHeld_ = false;  // a touch began beside the panel of a screen that closes so
     std::uint64_t revision_ = 0;
     bool saveFailed_ = false;

@@ -81,10 +81,12 @@ std::string seriesTitle(const std::string& series) {
     return {};
 }
 
+bool hasEndingNames(const std::string& series) { return series == "side3005" || series == "side3006"; }
+
 std::string sideChapterCaption(const std::string& series, int chapter) {
     if (chapter == 1) return "第1章 共通";
     // In 3005 and 3006 ending chapter 2 ends with everyone, chapter 3 with the lead alone.
-    if (series == "side3005" || series == "side3006") {
+    if (hasEndingNames(series)) {
         return chapter == 2 ? "第2章 結末「みんなと」" : "第3章 結末「二人で」";
     }
     return chapter == 2 ? "第2章 結末・その一" : "第3章 結末・その二";

@@ -7,18 +7,18 @@
 
 namespace story::app {
 
-namespace {
-
-// What each answer is called, as the episode list calls it.
-std::string decisionCaption(DecisionKind kind, const std::string& value, const EpisodeId& after) {
+std::string ReaderSession::decisionCaption(DecisionKind kind, const std::string& value, const EpisodeId& after) const {
+    // What each answer is called, as the episode list calls it.
     switch (kind) {
         case DecisionKind::Route: return leadName(value);
         case DecisionKind::Finale: return value == "long" ? "ロング版" : "通常版";
         case DecisionKind::Final: return finalChapterCaption(value == "8" ? 8 : 7);
-        case DecisionKind::Ending: return sideChapterCaption(after.series, value == "3" ? 3 : 2);
+        case DecisionKind::Ending: return sideChapter(after.route, after.series, value == "3" ? 3 : 2);
     }
     return value;
 }
+
+namespace {
 
 std::string decisionNote(DecisionKind kind, const std::string& value) {
     if (kind == DecisionKind::Finale) return value == "long" ? "ボイスとイベント絵つきの長い版" : "いつもの版";
@@ -232,6 +232,7 @@ void ReaderSession::showConfirm(const std::string& title, std::vector<std::strin
     auto rects = gridRects(2, 2, kConfirmTop, 250, 104, 40);
     s.buttons.push_back(makeButton(rects[0], "はい", 0));
     s.buttons.push_back(makeButton(rects[1], "いいえ", 1));
+    s.buttons.back().wayBack = true;
     s.confirmAction = 0;
     s.backAction = 1;
     show(std::move(s), {std::move(yes), std::move(no)});
@@ -301,6 +302,7 @@ void ReaderSession::showDecision(DecisionKind kind, const EpisodeId& after,
     }
     if (back) {
         s.buttons.push_back(makeButton(backButtonRect(), "もどる", static_cast<int>(actions.size())));
+        s.buttons.back().wayBack = true;
         s.backAction = static_cast<int>(actions.size());
         actions.push_back(std::move(back));
     }
