@@ -171,6 +171,8 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
     lastSaved_ = bookmark();
     // A saved name is held to every rule of name entry, the font's among them: one it
     // would refuse is asked for again, as name entry would, and the rest of the save stays.
+    // The names screen then says why, in the words name entry would use.
+    savedNameProblem_.reset();
     auto holdToRules = [this](std::string& name, NameField field) {
         if (name.empty()) return;  // not asked yet
         const std::string problem = checkName(name, field, hooks_.hasGlyph);
@@ -181,11 +183,18 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
         log(std::string("the saved ") + (field == NameField::Surname ? "surname" : "given name") +
             " is one name entry refuses (" + problem + "): the names are asked for again");
         name.clear();
+        if (!savedNameProblem_) {
+            savedNameProblem_ = SavedNameProblem{field == NameField::Surname ? 0 : 1,
+                                                 std::string("保存されていた") +
+                                                     (field == NameField::Surname ? "姓" : "名") +
+                                                     "は使えないため、入れ直してください。\n" + problem};
+        }
     };
     holdToRules(data_.surname, NameField::Surname);
     holdToRules(data_.givenName, NameField::GivenName);
     // Names given on the command line win over the saved ones.
     if (!engine_.surname().empty() && !engine_.givenName().empty()) {
+        savedNameProblem_.reset();
         data_.surname = engine_.surname();
         data_.givenName = engine_.givenName();
     } else if (!data_.surname.empty() && !data_.givenName.empty()) {

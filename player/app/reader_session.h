@@ -217,6 +217,13 @@ private:
     SaveData data_;
     std::optional<Screen> screen_;
     std::vector<Action> actions_;
+    // A saved name that name entry refuses: which field (0 the surname) and why, as the
+    // names screen says it until names are entered.
+    struct SavedNameProblem {
+        int field = 0;
+        std::string message;
+    };
+    std::optional<SavedNameProblem> savedNameProblem_;
     Action namesThen_;
     Action namesBack_;
     // An episode the reader started and whose first label has not come yet: returnTo

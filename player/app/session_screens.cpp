@@ -106,6 +106,15 @@ void ReaderSession::showNames(Action then, Action back, bool renaming) {
     if (given.value.empty()) given.value = data_.givenName;
     surname.caret = characterCount(surname.value);
     given.caret = characterCount(given.value);
+    if (savedNameProblem_ && !renaming) {
+        // A saved name name entry refuses: the field it was in is the one to mend.
+        const auto bad = static_cast<std::size_t>(savedNameProblem_->field);
+        s.message = savedNameProblem_->message;
+        s.messageIsProblem = true;
+        s.messageField = savedNameProblem_->field;
+        surname.focused = bad == 0;
+        given.focused = bad == 1;
+    }
     s.fields = {surname, given};
     auto rects = columnRects(2, 820, 400, 96);
     s.buttons.push_back(makeButton(rects[0], renaming ? "変更する" : "決定", 0));
@@ -136,6 +145,7 @@ void ReaderSession::confirmNames() {
         return;
     }
     engine_.setNames(surname, given);
+    savedNameProblem_.reset();
     data_.surname = surname;
     data_.givenName = given;
     persist();

@@ -399,12 +399,20 @@ TEST_F(SessionTest, ASavedNameThatNameEntryRefusesIsAskedForAgainAndTheRestKept)
         const char* name;
         std::string surname, given;
         std::string keptSurname, keptGiven;  // what the names screen holds
+        std::string why;                     // what it says about the saved name
     } cases[] = {
-        {"a surname no face draws", "\xF0\x9F\xAB\xA8", "花子", "", "花子"},
-        {"a given name past its room", "鈴木", "花子花子花子", "鈴木", ""},
-        {"a line break", "鈴\n木", "花子", "", "花子"},
-        {"a right-to-left mark", "鈴木", "\xE2\x80\xAE花子", "鈴木", ""},
-        {"blanks alone", "\xE3\x80\x80", "花子", "", "花子"},
+        {"a surname no face draws", "\xF0\x9F\xAB\xA8", "花子", "", "花子",
+         "保存されていた姓は使えないため、入れ直してください。\n姓に名前に使えない文字があります。"},
+        {"a given name past its room", "鈴木", "花子花子花子", "鈴木", "",
+         "保存されていた名は使えないため、入れ直してください。\n名は4文字（半角の英数字と記号は8文字）までです。"},
+        {"a surname past its room", "佐藤佐藤佐", "花子", "", "花子",
+         "保存されていた姓は使えないため、入れ直してください。\n姓は4文字（半角の英数字と記号は8文字）までです。"},
+        {"a line break", "鈴\n木", "花子", "", "花子",
+         "保存されていた姓は使えないため、入れ直してください。\n姓に名前に使えない文字があります。"},
+        {"a right-to-left mark", "鈴木", "\xE2\x80\xAE花子", "鈴木", "",
+         "保存されていた名は使えないため、入れ直してください。\n名に名前に使えない文字があります。"},
+        {"blanks alone", "\xE3\x80\x80", "花子", "", "花子",
+         "保存されていた姓は使えないため、入れ直してください。\n姓を入力してください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -426,10 +434,17 @@ TEST_F(SessionTest, ASavedNameThatNameEntryRefusesIsAskedForAgainAndTheRestKept)
         EXPECT_EQ(session().screen()->fields[0].value, c.keptSurname);
         EXPECT_EQ(session().screen()->fields[1].value, c.keptGiven);
         EXPECT_FALSE(log_.empty());
+        // It says why, in the reader's words, and the field to mend has the caret.
+        EXPECT_EQ(session().screen()->message, c.why);
+        EXPECT_TRUE(session().screen()->messageIsProblem);
+        EXPECT_EQ(session().screen()->fields[c.keptSurname.empty() ? 0 : 1].focused, true);
 
         // Entered afresh, the names go with the rest of the save and the story resumes.
-        if (c.keptSurname.empty()) session().type("田中");
-        session().press(Key::NextField);
+        if (c.keptSurname.empty()) {
+            session().type("田中");
+            EXPECT_EQ(session().screen()->message, "") << "mended, the word goes";
+            session().press(Key::NextField);
+        }
         if (c.keptGiven.empty()) session().type("葉子");
         session().press(Key::Confirm);
         EXPECT_EQ(session().screen(), nullptr);
