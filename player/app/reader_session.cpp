@@ -29,17 +29,6 @@ std::string ReaderSession::readsOnAt(const LabelAddress& place) const {
     return "OKで、しおりの場所（" + describeWithTitle(place.episode) + "）に戻ります。";
 }
 
-std::string decisionKey(DecisionKind kind, const EpisodeId& after) {
-    std::string key = decisionKindName(kind);
-    switch (kind) {
-        case DecisionKind::Route: return key;
-        case DecisionKind::Finale:
-        case DecisionKind::Final: return key + ":" + after.route;
-        case DecisionKind::Ending: return key + ":" + after.route + "/" + after.series;
-    }
-    return key;
-}
-
 ReaderSession::ReaderSession(Engine& engine, const SaveStore* store, Hooks hooks)
     : engine_(engine), store_(store), hooks_(std::move(hooks)) {}
 
@@ -211,6 +200,16 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
                   true);
     } else if (!loaded.problem.empty()) {
         showStart("保存データを読めませんでした。新しく始めます。", true);
+    } else if (loaded.damage.any()) {
+        for (const auto& detail : loaded.damage.details) log("the save was read in part: " + detail);
+        std::vector<std::string> parts;
+        if (loaded.damage.position) parts.push_back("しおりの場所");
+        if (loaded.damage.returnTo) parts.push_back("しおりの元の場所");
+        if (loaded.damage.read) parts.push_back("読み終えた話の記録");
+        if (loaded.damage.decisions) parts.push_back("選んだ版や結末の記録");
+        std::string what;
+        for (const auto& part : parts) what += (what.empty() ? "" : "、") + part;
+        showStart("保存データの一部が壊れていたため、その部分を除いて読み込みました。\n除いたもの：" + what, true);
     } else {
         showStart({}, false);
     }

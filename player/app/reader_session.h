@@ -33,9 +33,6 @@ inline constexpr const char* kAnswersWait = "ひと息おいてから、もう�
 
 enum class Key { Confirm, Advance, Back, Erase, NextField, Left, Right };
 
-// "finale:kalvorn", "final:kalvorn", "ending:kalvorn/side3005", "route".
-std::string decisionKey(DecisionKind kind, const EpisodeId& after);
-
 class ReaderSession : public StoryListener, public StoryDecider {
 public:
     struct Hooks {

@@ -536,6 +536,46 @@ TEST_F(SessionTest, APreviewReadFromTheListGivesBackThePlaceInTheStory) {
     EXPECT_EQ(engine().position(), kept);
 }
 
+TEST_F(SessionTest, ADamagedPartOfASaveIsToldOnTheStartScreenAndTheRestKept) {
+    struct Case {
+        const char* what;
+        std::string position, read;
+        std::string told;
+        bool resumes;  // つづきから読む still reads on
+    } const cases[] = {
+        {"a position outside the story", "\"kalvorn/main/9/1/1/1\"", "[\"prologue/main/1/1\"]",
+         "保存データの一部が壊れていたため、その部分を除いて読み込みました。\n除いたもの：しおりの場所", false},
+        {"an episode read that the story does not hold", "\"kalvorn/main/1/3/1/1\"",
+         "[\"prologue/main/1/1\",\"kalvorn/main/1/99\"]",
+         "保存データの一部が壊れていたため、その部分を除いて読み込みました。\n除いたもの：読み終えた話の記録", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir_ / "save.json") << "{\"format\":1,\"surname\":\"鈴木\",\"givenName\":\"花子\","
+                                             "\"route\":\"kalvorn\",\"position\":" + c.position +
+                                                 ",\"returnTo\":null,\"decisions\":{\"route\":\"kalvorn\"},\"read\":" +
+                                                 c.read + "}";
+        log_.clear();
+        begin("flow", store_->load());
+        ASSERT_TRUE(showing(ScreenKind::Start));
+        EXPECT_EQ(session().screen()->message, c.told);
+        EXPECT_TRUE(session().screen()->messageIsProblem);
+        EXPECT_FALSE(log_.empty());
+        ASSERT_NE(find("つづきから読む"), nullptr);
+        EXPECT_EQ(find("つづきから読む")->enabled, c.resumes);
+        EXPECT_EQ(find("つづきから読む")->note, c.resumes ? "カルヴォルン 本編 第1章 第3話" : "読みかけの話はありません");
+        // The rest stands: the names, the route, the episodes read.
+        EXPECT_EQ(engine().surname(), "鈴木");
+        EXPECT_EQ(session().save().route, "kalvorn");
+        EXPECT_EQ(session().save().read, (std::set<std::string>{"prologue/main/1/1"}));
+        if (c.resumes) {
+            tapButton("つづきから読む");
+            EXPECT_EQ(session().screen(), nullptr);
+            EXPECT_EQ(engine().position(), (LabelAddress{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1}));
+        }
+    }
+}
+
 TEST_F(SessionTest, AKeptAsideSaveIsToldOnTheStartScreen) {
     LoadedSave loaded;
     loaded.keptAside = dir_ / "save.json.unreadable-20260101-000000";
