@@ -100,17 +100,10 @@ void ReaderSession::showStory() {
     ++revision_;
 }
 
-bool ReaderSession::onAnswer(double x, double y) const {
-    if (!screen_) {
-        if (engine_.waitKind() != WaitKind::Pick) return false;
-        const int n = static_cast<int>(engine_.snapshot().options.size());
-        for (int i = 0; i < n; ++i) {
-            if (optionRect(i, n).contains(x, y)) return true;
-        }
-        return false;
-    }
+bool ReaderSession::onWayBack(double x, double y) const {
+    if (!screen_) return false;
     const int b = buttonAt(*screen_, x, y);
-    return b >= 0 && !screen_->buttons[static_cast<std::size_t>(b)].wayBack;
+    return b >= 0 && screen_->buttons[static_cast<std::size_t>(b)].wayBack;
 }
 
 bool ReaderSession::keyAnswers() const {
@@ -222,7 +215,8 @@ void ReaderSession::touchDown(double x, double y, Ms at) {
     // A touch held back does nothing now and nothing when it ends. The menu button is
     // no answer: it keeps the settle time alone.
     const bool onMenu = (!screen_ || screen_->menuButton) && menuButtonRect(screen()).contains(x, y);
-    if (!admits(at, !onMenu && onAnswer(x, y))) return;
+    // A touch beside the answers is taken as one aimed at them; a way back is none.
+    if (!admits(at, !onMenu && !onWayBack(x, y))) return;
     if (onMenu) {
         menuHeld_ = true;
         heldAt_ = at;

@@ -125,8 +125,8 @@ private:
     // When what comes into view now came up: at the touch or key that brought it, else now.
     Ms shownAt() const { return inputAt_ ? *inputAt_ : now(); }
     bool admits(Ms at, bool answering = true);
-    // Whether a touch there lands on an answer in view (not on a way back).
-    bool onAnswer(double x, double y) const;
+    // Whether a touch there lands on a way back (いいえ, もどる) of the screen in view.
+    bool onWayBack(double x, double y) const;
     // Whether Space or Enter answers what is in view.
     bool keyAnswers() const;
     // The time of the touch or key being handled, while it is.

@@ -30,8 +30,10 @@ inline constexpr Ms kAnswerSettleMs = 500;
 inline constexpr Ms kBriskPaceMs = 950;
 // A touch this long after the one before it is no longer part of a run of taps.
 inline constexpr Ms kAnswerPauseMs = 1200;
-// After a touch held back from the answers, the next one this long after it answers.
-inline constexpr Ms kRetryMs = 600;
+// After a touch held back from the answers, the next one this long after it answers: a
+// reader told to wait never waits longer than 0.6 s, and taps kept up at 0.5 s or
+// faster answer nothing.
+inline constexpr Ms kRetryMs = 550;
 // ... and only once the note that a touch was held back has been in view this long.
 inline constexpr Ms kNoteInViewMs = 500;
 

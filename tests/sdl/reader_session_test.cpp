@@ -1796,7 +1796,7 @@ TEST(TouchGateTest, HoldsByTheTimeAScreenCameAndTheReadersPace) {
         {"brisk, then a pause", true, 700, {{2200, true}}},
         {"brisk, three seconds on", true, 500, {{4000, true}}},
         {"a way back keeps the settle time alone", true, 400, {{1299, false, false}, {1300, true, false}}},
-        {"a touch on no answer does not hold the next one", true, 1000, {{1400, true, false}, {1600, true}}},
+        {"a touch on the menu button does not hold the next one", true, 1000, {{1400, true, false}, {1600, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
