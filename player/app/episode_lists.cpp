@@ -139,6 +139,16 @@ std::string ReaderSession::titleOfSeries(const std::string& route, const std::st
     return hooks_.titles ? hooks_.titles->series(route, series) : seriesTitle(series);
 }
 
+std::string ReaderSession::sideChapter(const std::string& route, const std::string& series, int chapter) const {
+    // An ending chapter without a name of its own is named by the title of its first
+    // episode, as its route tells it.
+    const std::string builtIn = sideChapterCaption(series, chapter);
+    if (chapter == 1 || hasEndingNames(series)) return builtIn;
+    const std::string title = episodeTitle(EpisodeId{route, series, chapter, 1});
+    if (title.empty()) return builtIn;
+    return "第" + std::to_string(chapter) + "章 結末「" + title + "」";
+}
+
 std::string ReaderSession::describeWithTitle(const EpisodeId& episode) const {
     const std::string title = episodeTitle(episode);
     const std::string described = describeEpisode(episode);
@@ -208,7 +218,7 @@ void ReaderSession::showSideChapters(const std::string& route, const std::string
     std::vector<Action> actions;
     for (int chapter = 1; chapter <= 3; ++chapter) {
         const EpisodeId first{route, series, chapter, 1};
-        Button b = makeButton(rects[static_cast<std::size_t>(chapter - 1)], sideChapterCaption(series, chapter),
+        Button b = makeButton(rects[static_cast<std::size_t>(chapter - 1)], sideChapter(route, series, chapter),
                               chapter - 1, chapterReadNote(first));
         b.unwritten = !chapterWritten(first);
         if (bookmarkIn(route, series, chapter)) b.badge = kBookmark;

@@ -29,17 +29,6 @@ std::string ReaderSession::readsOnAt(const LabelAddress& place) const {
     return "OKで、しおりの場所（" + describeWithTitle(place.episode) + "）に戻ります。";
 }
 
-std::string decisionKey(DecisionKind kind, const EpisodeId& after) {
-    std::string key = decisionKindName(kind);
-    switch (kind) {
-        case DecisionKind::Route: return key;
-        case DecisionKind::Finale:
-        case DecisionKind::Final: return key + ":" + after.route;
-        case DecisionKind::Ending: return key + ":" + after.route + "/" + after.series;
-    }
-    return key;
-}
-
 ReaderSession::ReaderSession(Engine& engine, const SaveStore* store, Hooks hooks)
     : engine_(engine), store_(store), hooks_(std::move(hooks)) {}
 
@@ -91,7 +80,7 @@ void ReaderSession::show(Screen screen, std::vector<Action> actions) {
         holdForSaveNotice([this, screen, actions] { show(screen, actions); })) {
         return;
     }
-    gate_.shown(now(), asksAnswer(screen.kind));
+    gate_.shown(shownAt(), asksAnswer(screen.kind));
     screen_ = std::move(screen);
     actions_ = std::move(actions);
     menuHeld_ = false;
@@ -103,12 +92,29 @@ void ReaderSession::show(Screen screen, std::vector<Action> actions) {
 void ReaderSession::showStory() {
     if (holdForSaveNotice([this] { showStory(); })) return;
     // The story's options, where they are in view again, are answers as before.
-    gate_.shown(now(), engine_.waitKind() == WaitKind::Pick);
+    gate_.shown(shownAt(), engine_.waitKind() == WaitKind::Pick);
     screen_.reset();
     actions_.clear();
     menuHeld_ = false;
     heldButton_ = -1;
     ++revision_;
+}
+
+bool ReaderSession::onWayBack(double x, double y) const {
+    if (!screen_) return false;
+    const int b = buttonAt(*screen_, x, y);
+    return b >= 0 && screen_->buttons[static_cast<std::size_t>(b)].wayBack;
+}
+
+bool ReaderSession::keyAnswers() const {
+    // Space and Enter never pick a story option; on a screen they answer where it has an
+    // answer for them.
+    if (!screen_) return false;
+    if (screen_->confirmAction < 0) return false;
+    for (const auto& b : screen_->buttons) {
+        if (b.action == screen_->confirmAction) return !b.wayBack;
+    }
+    return true;
 }
 
 bool ReaderSession::admits(Ms at, bool answering) {
@@ -147,6 +153,8 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
     lastSaved_ = bookmark();
     // A saved name is held to every rule of name entry, the font's among them: one it
     // would refuse is asked for again, as name entry would, and the rest of the save stays.
+    // The names screen then says why, in the words name entry would use.
+    savedNameProblem_.reset();
     auto holdToRules = [this](std::string& name, NameField field) {
         if (name.empty()) return;  // not asked yet
         const std::string problem = checkName(name, field, hooks_.hasGlyph);
@@ -157,11 +165,18 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
         log(std::string("the saved ") + (field == NameField::Surname ? "surname" : "given name") +
             " is one name entry refuses (" + problem + "): the names are asked for again");
         name.clear();
+        if (!savedNameProblem_) {
+            savedNameProblem_ = SavedNameProblem{field == NameField::Surname ? 0 : 1,
+                                                 std::string("保存されていた") +
+                                                     (field == NameField::Surname ? "姓" : "名") +
+                                                     "は使えないため、入れ直してください。\n" + problem};
+        }
     };
     holdToRules(data_.surname, NameField::Surname);
     holdToRules(data_.givenName, NameField::GivenName);
     // Names given on the command line win over the saved ones.
     if (!engine_.surname().empty() && !engine_.givenName().empty()) {
+        savedNameProblem_.reset();
         data_.surname = engine_.surname();
         data_.givenName = engine_.givenName();
     } else if (!data_.surname.empty() && !data_.givenName.empty()) {
@@ -178,6 +193,16 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
                   true);
     } else if (!loaded.problem.empty()) {
         showStart("保存データを読めませんでした。新しく始めます。", true);
+    } else if (loaded.damage.any()) {
+        for (const auto& detail : loaded.damage.details) log("the save was read in part: " + detail);
+        std::vector<std::string> parts;
+        if (loaded.damage.position) parts.push_back("しおりの場所");
+        if (loaded.damage.returnTo) parts.push_back("しおりの元の場所");
+        if (loaded.damage.read) parts.push_back("読み終えた話の記録");
+        if (loaded.damage.decisions) parts.push_back("選んだ版や結末の記録");
+        std::string what;
+        for (const auto& part : parts) what += (what.empty() ? "" : "、") + part;
+        showStart("保存データの一部が壊れていたため、その部分を除いて読み込みました。\n除いたもの：" + what, true);
     } else {
         showStart({}, false);
     }
@@ -186,12 +211,15 @@ void ReaderSession::open(const LoadedSave& loaded, const std::optional<EpisodeId
 // ---- Input ------------------------------------------------------------------------
 
 void ReaderSession::touchDown(double x, double y, Ms at) {
+    const InputAt input(*this, at);
     // A touch held back does nothing now and nothing when it ends. The menu button is
     // no answer: it keeps the settle time alone.
     const bool onMenu = (!screen_ || screen_->menuButton) && menuButtonRect(screen()).contains(x, y);
-    if (!admits(at, !onMenu)) return;
+    // A touch beside the answers is taken as one aimed at them; a way back is none.
+    if (!admits(at, !onMenu && !onWayBack(x, y))) return;
     if (onMenu) {
         menuHeld_ = true;
+        heldAt_ = at;
         return;
     }
     if (!screen_) {
@@ -210,9 +238,11 @@ void ReaderSession::touchDown(double x, double y, Ms at) {
     const int b = buttonAt(*screen_, x, y);
     if (b < 0 && screen_->outsideAction >= 0 && !screen_->panel.contains(x, y)) {
         outsideHeld_ = true;
+        heldAt_ = at;
         return;
     }
     heldButton_ = b;
+    heldAt_ = at;
     if (b != screen_->pressed) {
         screen_->pressed = b;
         ++revision_;
@@ -231,11 +261,13 @@ void ReaderSession::touchMove(double x, double y) {
 void ReaderSession::touchUp(double x, double y) {
     if (menuHeld_) {
         menuHeld_ = false;
+        const InputAt input(*this, heldAt_);
         if (menuButtonRect(screen()).contains(x, y)) openMenu();
         return;
     }
     if (outsideHeld_) {
         outsideHeld_ = false;
+        const InputAt input(*this, heldAt_);
         if (screen_ && !screen_->panel.contains(x, y)) runAction(screen_->outsideAction);
         return;
     }
@@ -247,12 +279,22 @@ void ReaderSession::touchUp(double x, double y) {
     // A touch that slid off its button, or a button that came up under a finger that
     // was already down, does nothing.
     if (buttonAt(*screen_, x, y) != held) return;
+    // What the button brings came up with the touch that began on it.
+    const InputAt input(*this, heldAt_);
     runAction(screen_->buttons[static_cast<std::size_t>(held)].action);
 }
 
 void ReaderSession::press(Key key, Ms at) {
-    // The keys that answer a screen or move the story on keep the touches' time rule.
-    if ((key == Key::Confirm || key == Key::Advance) && !admits(at)) return;
+    const InputAt input(*this, at);
+    // The keys that answer a screen or move the story on keep the touches' time rule;
+    // where no key answers (the story's options, a list), they keep the settle time
+    // alone and raise no note. Escape, a way back, keeps the settle time alone: what has
+    // just come into view, a notice above all, is never taken back unseen.
+    if (key == Key::Confirm || key == Key::Advance) {
+        if (!admits(at, keyAnswers())) return;
+    } else if (key == Key::Back) {
+        if (!admits(at, false)) return;
+    }
     if (!screen_) {
         switch (key) {
             case Key::Back: openMenu(); return;
@@ -471,7 +513,7 @@ void ReaderSession::labelEntered(const LabelAddress& address) {
     if (!screen_) holdForSaveNotice([this] { showStory(); });
 }
 
-void ReaderSession::options(const std::vector<std::string>&) { gate_.shown(now(), true); }
+void ReaderSession::options(const std::vector<std::string>&) { gate_.shown(shownAt(), true); }
 
 void ReaderSession::clipPlay(const std::string& path) {
     // Nothing to wait for when the clip cannot sound.

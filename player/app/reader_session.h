@@ -28,12 +28,10 @@ public:
 };
 
 // What answers in view say once a touch was held back from them (touch_gate.h).
-inline constexpr const char* kAnswersWait = "ひと息おいてから、タッチしてください。";
+// It speaks to a reader at the keys as to one at the screen.
+inline constexpr const char* kAnswersWait = "ひと息おいてから、もう一度選んでください。";
 
 enum class Key { Confirm, Advance, Back, Erase, NextField, Left, Right };
-
-// "finale:kalvorn", "final:kalvorn", "ending:kalvorn/side3005", "route".
-std::string decisionKey(DecisionKind kind, const EpisodeId& after);
 
 class ReaderSession : public StoryListener, public StoryDecider {
 public:
@@ -124,7 +122,24 @@ private:
     bool holdForSaveNotice(Action next);
     void log(const std::string& text) const;
     Ms now() const { return hooks_.now ? hooks_.now() : 0; }
+    // When what comes into view now came up: at the touch or key that brought it, else now.
+    Ms shownAt() const { return inputAt_ ? *inputAt_ : now(); }
     bool admits(Ms at, bool answering = true);
+    // Whether a touch there lands on a way back (いいえ, もどる) of the screen in view.
+    bool onWayBack(double x, double y) const;
+    // Whether Space or Enter answers what is in view.
+    bool keyAnswers() const;
+    // The time of the touch or key being handled, while it is.
+    struct InputAt {
+        InputAt(ReaderSession& session, Ms at) : session_(session), before_(session.inputAt_) {
+            session_.inputAt_ = at;
+        }
+        ~InputAt() { session_.inputAt_ = before_; }
+        InputAt(const InputAt&) = delete;
+        InputAt& operator=(const InputAt&) = delete;
+        ReaderSession& session_;
+        std::optional<Ms> before_;
+    };
 
     void runAction(int index);
 
@@ -165,6 +180,11 @@ private:
     bool bookmarkIn(const std::string& route, const std::string& series, int chapter = 0) const;
     std::string episodeTitle(const EpisodeId& episode) const;
     std::string titleOfSeries(const std::string& route, const std::string& series) const;
+    // A three-chapter side story's chapter as the list and its ending question call it:
+    // sideChapterCaption(), an ending named by its first episode's title where the series
+    // names none of its own.
+    std::string sideChapter(const std::string& route, const std::string& series, int chapter) const;
+    std::string decisionCaption(DecisionKind kind, const std::string& value, const EpisodeId& after) const;
     // describeEpisode() with the episode's own title, where one is known.
     std::string describeWithTitle(const EpisodeId& episode) const;
     // The line of a notice whose OK reads on at the bookmark, `place`.
@@ -194,6 +214,13 @@ private:
     SaveData data_;
     std::optional<Screen> screen_;
     std::vector<Action> actions_;
+    // A saved name that name entry refuses: which field (0 the surname) and why, as the
+    // names screen says it until names are entered.
+    struct SavedNameProblem {
+        int field = 0;
+        std::string message;
+    };
+    std::optional<SavedNameProblem> savedNameProblem_;
     Action namesThen_;
     Action namesBack_;
     // An episode the reader started and whose first label has not come yet: returnTo
@@ -210,8 +237,10 @@ private:
     // Shows again the question of story order that the menu was opened over.
     Action questionAgain_;
     TouchGate gate_;
+    std::optional<Ms> inputAt_;  // see InputAt
     bool menuHeld_ = false;  // a touch began on the corner menu button
     int heldButton_ = -1;    // the button a touch began on, lit or not
+    Ms heldAt_ = 0;          // when the touch held down began
     bool outsideHeld_ = false;  // a touch began beside the panel of a screen that closes so
     std::uint64_t revision_ = 0;
     bool saveFailed_ = false;

@@ -13,6 +13,7 @@
 
 #include "core/file_read.h"
 #include "core/story_order.h"
+#include "core/texts.h"
 
 namespace story::app {
 
@@ -23,6 +24,19 @@ constexpr int kFormat = 1;
 using nlohmann::json;
 
 Error bad(const std::string& what) { return Error{"the save " + what}; }
+
+// How much of what a save holds a message quotes.
+constexpr std::size_t kQuoted = 120;
+
+// Why `text` is no place in story order to read on from, or empty: an episode the
+// story holds, and a long version's part (50 and on) only in a finale, which has one.
+std::string notInStory(const std::string& text) {
+    auto address = LabelAddress::parse(text);
+    if (!address) return "no label address";
+    if (!episodeExists(address.value().episode)) return "no episode of the story";
+    if (address.value().part >= 50 && !isFinale(address.value().episode)) return "a long version of an episode without one";
+    return {};
+}
 
 // Writes all of `text` to `fd`, then forces it to the disk.
 bool writeAndSync(int fd, const std::string& text) {
@@ -80,6 +94,39 @@ bool writerGone(long pid) { return pid == 0 || (::kill(static_cast<pid_t>(pid), 
 
 }  // namespace
 
+std::string decisionKey(DecisionKind kind, const EpisodeId& after) {
+    std::string key = decisionKindName(kind);
+    switch (kind) {
+        case DecisionKind::Route: return key;
+        case DecisionKind::Finale:
+        case DecisionKind::Final: return key + ":" + after.route;
+        case DecisionKind::Ending: return key + ":" + after.route + "/" + after.series;
+    }
+    return key;
+}
+
+bool isStoryDecision(const std::string& key, const std::string& value) {
+    // Every key the story's decisions are saved under, with the kind of its values.
+    static const std::map<std::string, DecisionKind> keys = [] {
+        std::map<std::string, DecisionKind> out{{decisionKey(DecisionKind::Route, {}), DecisionKind::Route}};
+        for (int lead = 1; lead <= 4; ++lead) {
+            const std::string route = routeForCharacter(lead);
+            for (DecisionKind kind : {DecisionKind::Finale, DecisionKind::Final}) {
+                out.emplace(decisionKey(kind, EpisodeId{route, "main", 1, 1}), kind);
+            }
+            // An ending is chosen after the common chapter of a three-chapter side story.
+            for (const auto& series : seriesOfRoute(route)) {
+                if (series != "main" && chaptersInSeries(route, series) == 3) {
+                    out.emplace(decisionKey(DecisionKind::Ending, EpisodeId{route, series, 1, 1}), DecisionKind::Ending);
+                }
+            }
+        }
+        return out;
+    }();
+    auto found = keys.find(key);
+    return found != keys.end() && isDecisionValue(found->second, value);
+}
+
 std::string encodeSave(const SaveData& data) {
     json out;
     out["format"] = kFormat;
@@ -90,10 +137,11 @@ std::string encodeSave(const SaveData& data) {
     out["returnTo"] = data.returnTo ? json(data.returnTo->toString()) : json(nullptr);
     out["decisions"] = data.decisions;
     out["read"] = data.read;
-    return out.dump(2) + "\n";
+    return out.dump() + "\n";
 }
 
-Result<SaveData> decodeSave(const std::string& text) {
+Result<SaveData> decodeSave(const std::string& text, SaveDamage* damage) {
+    SaveDamage found;
     json in = json::parse(text, nullptr, false);
     if (in.is_discarded()) return bad("is not JSON");
     if (!in.is_object()) return bad("is not a JSON object");
@@ -112,41 +160,66 @@ Result<SaveData> decodeSave(const std::string& text) {
         return bad("lacks the names or the route");
     }
     if (!data.route.empty() && routeCharacterNumber(data.route) == 0) return bad("names an unknown route");
+
+    // A place that is no place in the story is left out; the rest of the save stands.
+    auto readPlace = [&](const json& value, const char* what, std::optional<LabelAddress>& out, bool& damaged) {
+        if (value.is_null()) return;
+        const std::string written = value.is_string() ? value.get<std::string>() : std::string("a JSON ") + value.type_name();
+        const std::string why = value.is_string() ? notInStory(written) : std::string("no label address");
+        if (why.empty()) {
+            out = LabelAddress::parse(written).value();
+            return;
+        }
+        damaged = true;
+        found.details.push_back(std::string(what) + " '" + excerpt(written, kQuoted) + "' is " + why +
+                                ": left out");
+    };
     auto position = in.find("position");
     if (position == in.end()) return bad("lacks the position");
-    if (position->is_string()) {
-        auto address = LabelAddress::parse(position->get<std::string>());
-        if (!address) return bad("holds a position that is no label address: " + address.error());
-        data.position = address.value();
-    } else if (!position->is_null()) {
-        return bad("holds a position that is no label address");
-    }
-
+    readPlace(*position, "the position", data.position, found.position);
     // A save without "returnTo" has no place to return to.
-    auto returnTo = in.find("returnTo");
-    if (returnTo != in.end() && returnTo->is_string()) {
-        auto address = LabelAddress::parse(returnTo->get<std::string>());
-        if (!address) return bad("holds a place to return to that is no label address: " + address.error());
-        data.returnTo = address.value();
-    } else if (returnTo != in.end() && !returnTo->is_null()) {
-        return bad("holds a place to return to that is no label address");
+    if (auto returnTo = in.find("returnTo"); returnTo != in.end()) {
+        readPlace(*returnTo, "the place to return to", data.returnTo, found.returnTo);
     }
 
     auto decisions = in.find("decisions");
     if (decisions == in.end() || !decisions->is_object()) return bad("lacks the decisions");
+    std::size_t strayDecisions = 0;
     for (auto it = decisions->begin(); it != decisions->end(); ++it) {
-        if (!it->is_string()) return bad("holds a decision that is not a text");
-        data.decisions[it.key()] = it->get<std::string>();
+        if (it->is_string() && isStoryDecision(it.key(), it->get<std::string>())) {
+            data.decisions[it.key()] = it->get<std::string>();
+            continue;
+        }
+        if (strayDecisions++ == 0) {
+            found.details.push_back("the decision '" + excerpt(it.key(), kQuoted) + "' is none of the story: left out");
+        }
     }
+    if (strayDecisions > 1) {
+        found.details.push_back(std::to_string(strayDecisions - 1) + " more decisions that are none of the story left out");
+    }
+    found.decisions = strayDecisions > 0;
 
     auto read = in.find("read");
     if (read == in.end() || !read->is_array()) return bad("lacks the episodes read");
+    std::size_t strayRead = 0;
     for (const auto& item : *read) {
-        if (!item.is_string()) return bad("holds an episode read that is no episode");
-        auto episode = EpisodeId::parse(item.get<std::string>());
-        if (!episode || !episodeExists(episode.value())) return bad("holds an episode read that is no episode");
-        data.read.insert(item.get<std::string>());
+        if (item.is_string()) {
+            auto episode = EpisodeId::parse(item.get<std::string>());
+            if (episode && episodeExists(episode.value())) {
+                data.read.insert(episode.value().toString());
+                continue;
+            }
+        }
+        if (strayRead++ == 0) {
+            found.details.push_back("the episode read '" + excerpt(item.is_string() ? item.get<std::string>() : std::string("a JSON ") + item.type_name(), kQuoted) +
+                                    "' is no episode of the story: left out");
+        }
     }
+    if (strayRead > 1) {
+        found.details.push_back(std::to_string(strayRead - 1) + " more episodes read that are none of the story left out");
+    }
+    found.read = strayRead > 0;
+    if (damage) *damage = std::move(found);
     return data;
 }
 
@@ -177,7 +250,7 @@ LoadedSave SaveStore::load() const {
     if (!text.ok()) {
         problem = "could not be read: " + text.problem;
     } else {
-        auto decoded = decodeSave(text.text);
+        auto decoded = decodeSave(text.text, &loaded.damage);
         if (decoded) {
             loaded.data = decoded.value();
             loaded.found = true;
@@ -198,6 +271,11 @@ Status SaveStore::save(const SaveData& data) const {
     std::error_code ec;
     if (!file_.parent_path().empty()) std::filesystem::create_directories(file_.parent_path(), ec);
     const std::string text = encodeSave(data);
+    // What the next start could not read is never written: the save on disk stays.
+    if (text.size() > fileBound::kSave) {
+        return Error{"cannot write " + file_.string() + ": the save would be larger than " +
+                     std::to_string(fileBound::kSave >> 20) + " MiB"};
+    }
 
     // The new file has a name of this writer's own and is made afresh: another reader
     // open on the same folder never writes into it nor renames it half written, and

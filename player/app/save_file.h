@@ -10,11 +10,20 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/label_address.h"
 #include "core/result.h"
+#include "core/story_order.h"
 
 namespace story::app {
+
+// The key a decision is saved under: "finale:kalvorn", "final:kalvorn",
+// "ending:kalvorn/side3005", "route".
+std::string decisionKey(DecisionKind kind, const EpisodeId& after);
+// Whether `key` is one decisionKey() gives for a decision of the story and `value` one
+// of that kind's values.
+bool isStoryDecision(const std::string& key, const std::string& value);
 
 struct SaveData {
     // As written in the file: the session holds them to the rules of name entry, which
@@ -33,14 +42,31 @@ struct SaveData {
     bool operator==(const SaveData&) const = default;
 };
 
+// What of a save was damaged and left out, the rest being read: a position or place to
+// return to that is no place in the story, decisions that are none of the story's, and
+// entries of the episodes read that are no episode of it.
+struct SaveDamage {
+    bool position = false;
+    bool returnTo = false;
+    bool decisions = false;
+    bool read = false;
+    std::vector<std::string> details;  // for the log, quoting at most an excerpt of the file
+    bool any() const { return position || returnTo || decisions || read; }
+};
+
+// Compact, so that a save of everything the story holds stays far within what is read.
 std::string encodeSave(const SaveData& data);
-Result<SaveData> decodeSave(const std::string& text);
+// An error for a save that cannot be read as one at all (not JSON, no format this reader
+// knows, a part missing or of the wrong kind); damage within its parts is left out and
+// told in `damage`.
+Result<SaveData> decodeSave(const std::string& text, SaveDamage* damage = nullptr);
 
 struct LoadedSave {
     SaveData data;
     bool found = false;                 // a save was there and read
     std::filesystem::path keptAside;    // set when an unreadable save was moved aside
     std::string problem;                // why it could not be read
+    SaveDamage damage;                  // what of a save read was left out
 };
 
 class SaveStore {
@@ -52,8 +78,9 @@ public:
     // reader starts fresh. New files left by writers that are gone are removed.
     LoadedSave load() const;
     // Replaces the save with `data`: success, or an error naming the file and why (the
-    // new file could not be made or written, or the rename failed); on failure the old
-    // save stays as it was and no new file of this writer's is left.
+    // save would be larger than a save is read, the new file could not be made or
+    // written, or the rename failed); on failure the old save stays as it was and no new
+    // file of this writer's is left.
     Status save(const SaveData& data) const;
 
 private:

@@ -72,7 +72,7 @@ std::string seriesTitle(const std::string& series) {
     // no title yet.
     static const std::pair<const char*, const char*> kTitles[] = {
         {"side3001", "眠れない夜"}, {"side3002", "二人の朝"},  {"side3003", "庭の馬は見ていた"},
-        {"side3004", "街へおでかけ"}, {"side3005", "贈り物の日"}, {"side3006", "お返しの日"}, {"side3007", "花見の宴"},
+        {"side3004", "街へお出かけ"}, {"side3005", "贈り物の日"}, {"side3006", "お返しの日"}, {"side3007", "花見の宴"},
         {"side3008", "新年の便り"}, {"side3009", "春のまどろみ"}, {"side3010", "ふいに近くて"},
     };
     for (const auto& [name, title] : kTitles) {
@@ -81,10 +81,12 @@ std::string seriesTitle(const std::string& series) {
     return {};
 }
 
+bool hasEndingNames(const std::string& series) { return series == "side3005" || series == "side3006"; }
+
 std::string sideChapterCaption(const std::string& series, int chapter) {
     if (chapter == 1) return "第1章 共通";
     // In 3005 and 3006 ending chapter 2 ends with everyone, chapter 3 with the lead alone.
-    if (series == "side3005" || series == "side3006") {
+    if (hasEndingNames(series)) {
         return chapter == 2 ? "第2章 結末「みんなと」" : "第3章 結末「二人で」";
     }
     return chapter == 2 ? "第2章 結末・その一" : "第3章 結末・その二";

@@ -30,6 +30,7 @@ struct Button {
     bool highlighted = false;  // read already, or the choice made last time
     std::string badge;         // a small mark in its corner: "既読", "しおり"
     bool unwritten = false;    // an episode not written yet: drawn apart, still tappable
+    bool wayBack = false;      // leaves without answering (いいえ, もどる): no answer's touch rule
     int action = -1;
 };
 
@@ -85,6 +86,8 @@ std::string describeEpisode(const EpisodeId& episode);   // "カルヴォルン 
 std::string seriesTitle(const std::string& series);
 // The chapters of a three-chapter side story: the common one and the two endings, told apart.
 std::string sideChapterCaption(const std::string& series, int chapter);
+// Whether sideChapterCaption() names the series' endings (3005 and 3006, alike in every route).
+bool hasEndingNames(const std::string& series);
 // The two final chapters of a main story, alternative endings: "第7章 結末「別れ」".
 std::string finalChapterCaption(int chapter);
 // The ending alone: "結末「別れ」".

@@ -7,18 +7,18 @@
 
 namespace story::app {
 
-namespace {
-
-// What each answer is called, as the episode list calls it.
-std::string decisionCaption(DecisionKind kind, const std::string& value, const EpisodeId& after) {
+std::string ReaderSession::decisionCaption(DecisionKind kind, const std::string& value, const EpisodeId& after) const {
+    // What each answer is called, as the episode list calls it.
     switch (kind) {
         case DecisionKind::Route: return leadName(value);
         case DecisionKind::Finale: return value == "long" ? "ロング版" : "通常版";
         case DecisionKind::Final: return finalChapterCaption(value == "8" ? 8 : 7);
-        case DecisionKind::Ending: return sideChapterCaption(after.series, value == "3" ? 3 : 2);
+        case DecisionKind::Ending: return sideChapter(after.route, after.series, value == "3" ? 3 : 2);
     }
     return value;
 }
+
+namespace {
 
 std::string decisionNote(DecisionKind kind, const std::string& value) {
     if (kind == DecisionKind::Finale) return value == "long" ? "ボイスとイベント絵つきの長い版" : "いつもの版";
@@ -106,6 +106,15 @@ void ReaderSession::showNames(Action then, Action back, bool renaming) {
     if (given.value.empty()) given.value = data_.givenName;
     surname.caret = characterCount(surname.value);
     given.caret = characterCount(given.value);
+    if (savedNameProblem_ && !renaming) {
+        // A saved name name entry refuses: the field it was in is the one to mend.
+        const auto bad = static_cast<std::size_t>(savedNameProblem_->field);
+        s.message = savedNameProblem_->message;
+        s.messageIsProblem = true;
+        s.messageField = savedNameProblem_->field;
+        surname.focused = bad == 0;
+        given.focused = bad == 1;
+    }
     s.fields = {surname, given};
     auto rects = columnRects(2, 820, 400, 96);
     s.buttons.push_back(makeButton(rects[0], renaming ? "変更する" : "決定", 0));
@@ -136,6 +145,7 @@ void ReaderSession::confirmNames() {
         return;
     }
     engine_.setNames(surname, given);
+    savedNameProblem_.reset();
     data_.surname = surname;
     data_.givenName = given;
     persist();
@@ -232,6 +242,7 @@ void ReaderSession::showConfirm(const std::string& title, std::vector<std::strin
     auto rects = gridRects(2, 2, kConfirmTop, 250, 104, 40);
     s.buttons.push_back(makeButton(rects[0], "はい", 0));
     s.buttons.push_back(makeButton(rects[1], "いいえ", 1));
+    s.buttons.back().wayBack = true;
     s.confirmAction = 0;
     s.backAction = 1;
     show(std::move(s), {std::move(yes), std::move(no)});
@@ -301,6 +312,7 @@ void ReaderSession::showDecision(DecisionKind kind, const EpisodeId& after,
     }
     if (back) {
         s.buttons.push_back(makeButton(backButtonRect(), "もどる", static_cast<int>(actions.size())));
+        s.buttons.back().wayBack = true;
         s.backAction = static_cast<int>(actions.size());
         actions.push_back(std::move(back));
     }

@@ -399,12 +399,20 @@ TEST_F(SessionTest, ASavedNameThatNameEntryRefusesIsAskedForAgainAndTheRestKept)
         const char* name;
         std::string surname, given;
         std::string keptSurname, keptGiven;  // what the names screen holds
+        std::string why;                     // what it says about the saved name
     } cases[] = {
-        {"a surname no face draws", "\xF0\x9F\xAB\xA8", "花子", "", "花子"},
-        {"a given name past its room", "鈴木", "花子花子花子", "鈴木", ""},
-        {"a line break", "鈴\n木", "花子", "", "花子"},
-        {"a right-to-left mark", "鈴木", "\xE2\x80\xAE花子", "鈴木", ""},
-        {"blanks alone", "\xE3\x80\x80", "花子", "", "花子"},
+        {"a surname no face draws", "\xF0\x9F\xAB\xA8", "花子", "", "花子",
+         "保存されていた姓は使えないため、入れ直してください。\n姓に名前に使えない文字があります。"},
+        {"a given name past its room", "鈴木", "花子花子花子", "鈴木", "",
+         "保存されていた名は使えないため、入れ直してください。\n名は4文字（半角の英数字と記号は8文字）までです。"},
+        {"a surname past its room", "佐藤佐藤佐", "花子", "", "花子",
+         "保存されていた姓は使えないため、入れ直してください。\n姓は4文字（半角の英数字と記号は8文字）までです。"},
+        {"a line break", "鈴\n木", "花子", "", "花子",
+         "保存されていた姓は使えないため、入れ直してください。\n姓に名前に使えない文字があります。"},
+        {"a right-to-left mark", "鈴木", "\xE2\x80\xAE花子", "鈴木", "",
+         "保存されていた名は使えないため、入れ直してください。\n名に名前に使えない文字があります。"},
+        {"blanks alone", "\xE3\x80\x80", "花子", "", "花子",
+         "保存されていた姓は使えないため、入れ直してください。\n姓を入力してください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -426,10 +434,17 @@ TEST_F(SessionTest, ASavedNameThatNameEntryRefusesIsAskedForAgainAndTheRestKept)
         EXPECT_EQ(session().screen()->fields[0].value, c.keptSurname);
         EXPECT_EQ(session().screen()->fields[1].value, c.keptGiven);
         EXPECT_FALSE(log_.empty());
+        // It says why, in the reader's words, and the field to mend has the caret.
+        EXPECT_EQ(session().screen()->message, c.why);
+        EXPECT_TRUE(session().screen()->messageIsProblem);
+        EXPECT_EQ(session().screen()->fields[c.keptSurname.empty() ? 0 : 1].focused, true);
 
         // Entered afresh, the names go with the rest of the save and the story resumes.
-        if (c.keptSurname.empty()) session().type("田中");
-        session().press(Key::NextField);
+        if (c.keptSurname.empty()) {
+            session().type("田中");
+            EXPECT_EQ(session().screen()->message, "") << "mended, the word goes";
+            session().press(Key::NextField);
+        }
         if (c.keptGiven.empty()) session().type("葉子");
         session().press(Key::Confirm);
         EXPECT_EQ(session().screen(), nullptr);
@@ -521,6 +536,46 @@ TEST_F(SessionTest, APreviewReadFromTheListGivesBackThePlaceInTheStory) {
     EXPECT_EQ(engine().position(), kept);
 }
 
+TEST_F(SessionTest, ADamagedPartOfASaveIsToldOnTheStartScreenAndTheRestKept) {
+    struct Case {
+        const char* what;
+        std::string position, read;
+        std::string told;
+        bool resumes;  // つづきから読む still reads on
+    } const cases[] = {
+        {"a position outside the story", "\"kalvorn/main/9/1/1/1\"", "[\"prologue/main/1/1\"]",
+         "保存データの一部が壊れていたため、その部分を除いて読み込みました。\n除いたもの：しおりの場所", false},
+        {"an episode read that the story does not hold", "\"kalvorn/main/1/3/1/1\"",
+         "[\"prologue/main/1/1\",\"kalvorn/main/1/99\"]",
+         "保存データの一部が壊れていたため、その部分を除いて読み込みました。\n除いたもの：読み終えた話の記録", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir_ / "save.json") << "{\"format\":1,\"surname\":\"鈴木\",\"givenName\":\"花子\","
+                                             "\"route\":\"kalvorn\",\"position\":" + c.position +
+                                                 ",\"returnTo\":null,\"decisions\":{\"route\":\"kalvorn\"},\"read\":" +
+                                                 c.read + "}";
+        log_.clear();
+        begin("flow", store_->load());
+        ASSERT_TRUE(showing(ScreenKind::Start));
+        EXPECT_EQ(session().screen()->message, c.told);
+        EXPECT_TRUE(session().screen()->messageIsProblem);
+        EXPECT_FALSE(log_.empty());
+        ASSERT_NE(find("つづきから読む"), nullptr);
+        EXPECT_EQ(find("つづきから読む")->enabled, c.resumes);
+        EXPECT_EQ(find("つづきから読む")->note, c.resumes ? "カルヴォルン 本編 第1章 第3話" : "読みかけの話はありません");
+        // The rest stands: the names, the route, the episodes read.
+        EXPECT_EQ(engine().surname(), "鈴木");
+        EXPECT_EQ(session().save().route, "kalvorn");
+        EXPECT_EQ(session().save().read, (std::set<std::string>{"prologue/main/1/1"}));
+        if (c.resumes) {
+            tapButton("つづきから読む");
+            EXPECT_EQ(session().screen(), nullptr);
+            EXPECT_EQ(engine().position(), (LabelAddress{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1}));
+        }
+    }
+}
+
 TEST_F(SessionTest, AKeptAsideSaveIsToldOnTheStartScreen) {
     LoadedSave loaded;
     loaded.keptAside = dir_ / "save.json.unreadable-20260101-000000";
@@ -529,6 +584,58 @@ TEST_F(SessionTest, AKeptAsideSaveIsToldOnTheStartScreen) {
     ASSERT_EQ(session().screen()->kind, ScreenKind::Start);
     EXPECT_TRUE(session().screen()->messageIsProblem);
     EXPECT_NE(session().screen()->message.find("save.json.unreadable-20260101-000000"), std::string::npos);
+}
+
+TEST_F(SessionTest, AnEndingIsNamedAlikeInItsQuestionAndInTheList) {
+    // 3005 and 3006 name their endings themselves; 3007's endings differ by route and
+    // take the titles of their first episodes; with no title they are told apart by number.
+    titles_.read("kalvorn/side3007/2/1\t人混みの中で\nkalvorn/side3007/3/1\tあの木の下へ\n"
+                 "kalvorn/side3005/2/1\t前夜の台所\n");
+    // A script folder with the last label of 3007's common chapter, ending the chapter.
+    const EpisodeId last{"kalvorn", "side3007", 1, 9};
+    const fs::path script = dir_ / "scripts" / (LabelAddress{last, 1, 1}.filePath() + kScriptExtension);
+    fs::create_directories(script.parent_path());
+    std::ofstream(script) << "local a = [[{\"nodes\":{\"1\":{\"2\":{}},\"3\":{\"5\":{}},\"4\":{\"6\":{}}},"
+                             "\"images\":[\"adv/qkeve1000_00.jpg\"],\"sounds\":[]}]]\n"
+                             "local b = [[ [\"SWA('0');\",\"SET('1','1');\",\"SWA('1');\",\"NAM('$OWNER');\","
+                             "\"NAR('共通の章は、ここまで。');\",\"KWA();\",\"EEN('NULL');\"] ]]\n"
+                             "function story_" +
+                                 storyNumber(last) +
+                                 "()\n\tsetupResource(a)\n\tstartScript(b)\nend\nstory_" + storyNumber(last) + "()\n";
+    auto captions = [this] {
+        std::vector<std::string> out;
+        for (const auto& b : session().screen()->buttons) out.push_back(b.caption);
+        return out;
+    };
+    beginIn((dir_ / "scripts").string(), named(), last);
+    settleEffects();
+    tapStory();
+    for (int i = 0; i < 100 && !session().screen(); ++i) engine().update(100);
+    ASSERT_TRUE(showing(ScreenKind::Decision)) << "the ending question; log: " << (log_.empty() ? "" : log_.back()) << " at " << engine().position().toString();
+    const std::vector<std::string> named3007{"第2章 結末「人混みの中で」", "第3章 結末「あの木の下へ」"};
+    EXPECT_EQ(captions(), named3007);
+
+    begin("flow", named());
+    tapButtons({"エピソードを選ぶ", leadName("kalvorn") + "の物語", seriesName("side3007")});
+    auto chapters = captions();
+    chapters.resize(3);
+    EXPECT_EQ(chapters, (std::vector<std::string>{"第1章 共通", named3007[0], named3007[1]}));
+    tapButtons({"もどる", seriesName("side3005")});
+    chapters = captions();
+    chapters.resize(3);
+    EXPECT_EQ(chapters, (std::vector<std::string>{"第1章 共通", "第2章 結末「みんなと」", "第3章 結末「二人で」"}));
+    tapButtons({"もどる", "もどる", leadName("sethmire") + "の物語", seriesName("side3007")});
+    chapters = captions();
+    chapters.resize(3);
+    EXPECT_EQ(chapters, (std::vector<std::string>{"第1章 共通", "第2章 結末・その一", "第3章 結末・その二"}));
+
+    // The ending question of 3005 keeps its own names.
+    begin("flow", named(), EpisodeId{"kalvorn", "side3005", 1, 9});
+    settleEffects();
+    tapStory();
+    for (int i = 0; i < 100 && !session().screen(); ++i) engine().update(100);
+    ASSERT_TRUE(showing(ScreenKind::Decision));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"第2章 結末「みんなと」", "第3章 結末「二人で」"}));
 }
 
 TEST_F(SessionTest, AFinaleVersionPickedFromTheListIsAFullScreenWithABackButton) {
@@ -1267,6 +1374,9 @@ protected:
         AnswerSpot spot;
         if (const Screen* s = session().screen()) {
             if (s->buttons.empty()) return spot;
+            for (const auto& b : s->buttons) {
+                if (b.caption == target_) return AnswerSpot{true, midX(b.rect), midY(b.rect)};
+            }
             const Rect r = s->buttons.front().rect;
             return AnswerSpot{true, midX(r), midY(r)};
         }
@@ -1282,6 +1392,8 @@ protected:
         passTime(at - since, at);
         const AnswerSpot spot = answers();
         tapAt(spot.x, spot.y, at);
+        lastTap_ = at;
+        if (!came_ && newAnswers()) came_ = at;
         session().drawn(at + 16);
     }
     // The effects run on and each new frame reaches the screen, as time passes.
@@ -1291,11 +1403,62 @@ protected:
             t += step;
             clock_ = t;
             engine().update(static_cast<double>(step));
+            if (!came_ && newAnswers()) came_ = t;
             session().drawn(t);
         }
     }
+    // From now on, the time the next answers come up is kept (came_).
+    void watchForAnswers() {
+        before_ = answered();
+        wereShown_ = answers().shown;
+        came_.reset();
+    }
+    bool newAnswers() { return answers().shown && (!wereShown_ || answered() != before_); }
+    // Reads on from `t` at `pace` ms between taps (where the answers in view stand, if
+    // any) until the next answers come up; returns when they came. The first touch does
+    // nothing (on a screen it lands beside every button, in the story it slides off the
+    // menu button), so that even answers one tap away are tapped into at that pace.
+    Ms readInto(Ms t, Ms pace) {
+        watchForAnswers();
+        clock_ = t;
+        if (session().screen()) {
+            session().touchDown(5, 5, t);
+            session().touchUp(5, 5);
+        } else {
+            session().touchDown(midX(kMenuButton), midY(kMenuButton), t);
+            session().touchUp(midX(kMenuButton), 400);
+        }
+        EXPECT_FALSE(newAnswers());
+        lastTap_ = t;
+        // Answers that come at the end of an effect are not tapped at once.
+        for (int i = 0; i < 12 && !came_; ++i) {
+            passTime(t, t + pace);
+            t += pace;
+            if (came_) break;
+            const AnswerSpot spot = answers();
+            tapAt(spot.x, spot.y, t);
+            lastTap_ = t;
+            if (newAnswers()) came_ = t;
+            session().drawn(t + 16);
+        }
+        EXPECT_TRUE(came_.has_value()) << "no answers came";
+        return came_.value_or(t);
+    }
+    // The next tap of a reader who keeps to `pace`, after answers that came at `came`
+    // (with a tap, or at the end of an effect between two taps).
+    Ms nextInStep(Ms came, Ms pace) {
+        Ms next = lastTap_ + pace;
+        while (next < came) next += pace;
+        return next;
+    }
+    bool noteUp() {
+        const Screen* s = session().screen();
+        return s ? s->message == kAnswersWait : session().optionsWait();
+    }
     // Opens `what` just before its answers: one tap on the story brings them.
     void openBefore(const std::string& what) {
+        ticking_ = true;
+        target_.clear();
         if (what == "a story option") {
             begin("flow", named(), EpisodeId{"kalvorn", "main", 1, 3});
         } else if (what == "the finale's version") {
@@ -1309,6 +1472,18 @@ protected:
             tapButton("つづきから読む");
         } else if (what == "a series' end") {
             begin("flow", named(), EpisodeId{"kalvorn", "side3002", 1, 1});
+        } else if (what == "the route's question") {
+            openBefore("the route pick");
+            tapStory();
+            settleEffects();
+            EXPECT_TRUE(showing(ScreenKind::RoutePick));
+        } else if (what == "the bookmark question") {
+            // はじめから読む, the first button of the start screen, asks first.
+            begin("flow", named(LabelAddress{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1}));
+        } else if (what == "the list's finale version") {
+            begin("flow", named(LabelAddress{EpisodeId{"kalvorn", "main", 1, 3}, 1, 1}));
+            tapButtons({"エピソードを選ぶ", "カルヴォルンの物語", "本編 第4章", "次へ", "次へ"});
+            target_ = "第29話";
         }
         settleEffects();
     }
@@ -1317,39 +1492,215 @@ protected:
         if (const Screen* s = session().screen()) return s->title;
         return engine().waitKind() == WaitKind::Pick ? "options" : "story at " + engine().position().toString();
     }
+
+    std::string target_;  // the button to tap where there is one, else the first
+    std::string before_;
+    bool wereShown_ = false;
+    std::optional<Ms> came_;
+    Ms lastTap_ = 0;
 };
 
 const char* const kAnswers[] = {"a story option", "the finale's version", "the final chapter",
                                 "a side story's ending", "the route pick", "a series' end"};
 
-TEST_F(AnswerPaceTest, SteadyTapsFromAThirdOfASecondToASecondApartNeverAnswer) {
+// The readers of the answers' rule, each through every kind of answer: how they read
+// into the answers (the pace of their taps through the texts), then what they do there.
+
+TEST_F(AnswerPaceTest, ACarefulReadersOneTapAnswersAtOnce) {
     for (const char* what : kAnswers) {
-        for (Ms pace : {300, 450, 600, 650, 800, 900}) {
-            SCOPED_TRACE(std::string(what) + ", taps " + std::to_string(pace) + " ms apart");
+        for (Ms pace : {1000, 1500}) {
+            for (Ms after : {500, 800, 1000}) {
+                SCOPED_TRACE(std::string(what) + ", read at " + std::to_string(pace) + " ms, answered " +
+                             std::to_string(after) + " ms after");
+                openBefore(what);
+                const Ms came = readInto(holdClock(), pace);
+                ASSERT_TRUE(answers().shown);
+                const std::string asked = answered();
+                tapOnAnswers(came + after, came + after - lastTap_);
+                EXPECT_NE(answered(), asked);
+                EXPECT_FALSE(noteUp()) << "a careful reader is told to wait";
+            }
+        }
+    }
+}
+
+TEST_F(AnswerPaceTest, ACarefulReaderAtTheKeysAnswersAQuestionAtOnce) {
+    // Space or Enter on the route's question, on the bookmark question and on a notice.
+    for (const char* what : {"the route's question", "the bookmark question", "a series' end"}) {
+        for (Ms after : {500, 800, 1000}) {
+            SCOPED_TRACE(std::string(what) + ", " + std::to_string(after) + " ms after");
             openBefore(what);
-            Ms t = holdClock();
-            tapOnAnswers(t, 0);  // ends the last text
-            for (int i = 0; i < 3 && !answers().shown; ++i) tapOnAnswers(t += pace, pace);
+            const Ms came = readInto(holdClock(), 1000);
             ASSERT_TRUE(answers().shown);
             const std::string asked = answered();
-            // Eight seconds of taps where the answers stand.
-            for (Ms since = pace; since <= 8000; since += pace) tapOnAnswers(t + since, pace);
-            t += 8000 / pace * pace;
-            ASSERT_EQ(answered(), asked);
-            ASSERT_TRUE(answers().shown);
-            EXPECT_TRUE(session().screen() ? session().screen()->message == kAnswersWait : session().optionsWait())
-                << "the answers do not say that they wait for a touch of their own";
-            EXPECT_EQ(session().save().decisions.size(), 0u);
-
-            // The same keys at that pace answer nothing either.
-            for (int i = 1; i <= 4; ++i) session().press(Key::Confirm, t + static_cast<Ms>(i) * pace);
-            t += 4 * pace;
-            ASSERT_EQ(answered(), asked);
-
-            // A pause of a second and a quarter, and the next touch answers at once.
-            tapOnAnswers(t + 1250, 1250);
+            session().press(Key::Confirm, came + after);
             EXPECT_NE(answered(), asked);
         }
+    }
+}
+
+TEST_F(AnswerPaceTest, AReaderToldToWaitAnswersWithTheNextTapAfterAMoment) {
+    // Held back by a tap too soon after the answers came (the careful reader's) or by a
+    // brisk run of taps; 0.6 s after it, the next tap answers, whatever the taps before.
+    for (const char* what : kAnswers) {
+        for (Ms pace : {500, 800, 1500}) {
+            for (Ms retry : {600, 900}) {
+                SCOPED_TRACE(std::string(what) + ", read at " + std::to_string(pace) + " ms, again after " +
+                             std::to_string(retry) + " ms");
+                openBefore(what);
+                const Ms came = readInto(holdClock(), pace);
+                ASSERT_TRUE(answers().shown);
+                const std::string asked = answered();
+                const Ms held = pace >= 1000 ? came + 200 : nextInStep(came, pace);
+                tapOnAnswers(held, held - lastTap_);
+                ASSERT_EQ(answered(), asked);
+                ASSERT_TRUE(noteUp());
+                tapOnAnswers(held + retry, retry);
+                EXPECT_NE(answered(), asked);
+            }
+        }
+    }
+}
+
+TEST_F(AnswerPaceTest, AnImpatientReaderTappingOnAnswersNothing) {
+    for (const char* what : kAnswers) {
+        for (Ms pace : {300, 380, 450}) {
+            SCOPED_TRACE(std::string(what) + ", taps " + std::to_string(pace) + " ms apart");
+            openBefore(what);
+            Ms t = readInto(holdClock(), pace);
+            ASSERT_TRUE(answers().shown);
+            const std::string asked = answered();
+            // Taps kept up where the answers stand: 14 and more, ten seconds of them.
+            for (int i = 0; i < 30; ++i) tapOnAnswers(t += pace, pace);
+            ASSERT_EQ(answered(), asked);
+            EXPECT_TRUE(noteUp()) << "the answers do not say that they wait for a touch of their own";
+            EXPECT_EQ(session().save().decisions.size(), 0u);
+            // The keys at that pace answer nothing either.
+            for (int i = 0; i < 4; ++i) session().press(Key::Confirm, t += pace);
+            ASSERT_EQ(answered(), asked);
+            // Once they stop, one look at the note and the next tap answers.
+            tapOnAnswers(t + kRetryMs, kRetryMs);
+            EXPECT_NE(answered(), asked);
+        }
+    }
+}
+
+TEST_F(AnswerPaceTest, ABriskReadersFirstTouchIsHeldAndTheNoteIsSeenBeforeAnAnswer) {
+    for (const char* what : kAnswers) {
+        for (Ms pace : {500, 600, 700, 800, 900}) {
+            SCOPED_TRACE(std::string(what) + ", taps " + std::to_string(pace) + " ms apart");
+            openBefore(what);
+            Ms t = nextInStep(readInto(holdClock(), pace), pace);
+            ASSERT_TRUE(answers().shown);
+            const std::string asked = answered();
+            tapOnAnswers(t, pace);
+            ASSERT_EQ(answered(), asked) << "the first touch on the answers answered";
+            ASSERT_TRUE(noteUp());
+            const Ms noteDrawn = t + 16;
+            // Tapping on at the same pace: an answer only once the note was in view 0.5 s.
+            for (int i = 0; i < 12 && answered() == asked; ++i) tapOnAnswers(t += pace, pace);
+            if (answered() != asked) {
+                EXPECT_GE(t, noteDrawn + kNoteInViewMs);
+                EXPECT_GE(pace, kRetryMs);
+            } else {
+                EXPECT_LT(pace, kRetryMs);
+            }
+        }
+    }
+}
+
+TEST_F(AnswerPaceTest, AnyTouchSoonAfterTheAnswersCameIsHeldWithTheNote) {
+    for (const char* what : kAnswers) {
+        for (Ms soon : {0, 100, 300, 450, 499}) {
+            SCOPED_TRACE(std::string(what) + ", " + std::to_string(soon) + " ms after");
+            openBefore(what);
+            const Ms came = readInto(holdClock(), 3000);
+            ASSERT_TRUE(answers().shown);
+            const std::string asked = answered();
+            const AnswerSpot spot = answers();
+            tapAt(spot.x, spot.y, came + soon);
+            EXPECT_EQ(answered(), asked);
+            EXPECT_TRUE(noteUp());
+        }
+    }
+}
+
+TEST_F(AnswerPaceTest, ATapThreeSecondsAfterTheAnswersCameAnswers) {
+    // However the reader tapped into them.
+    for (const char* what : kAnswers) {
+        for (Ms pace : {300, 700, 1500}) {
+            SCOPED_TRACE(std::string(what) + ", read at " + std::to_string(pace) + " ms");
+            openBefore(what);
+            const Ms came = readInto(holdClock(), pace);
+            ASSERT_TRUE(answers().shown);
+            const std::string asked = answered();
+            tapOnAnswers(came + 3000, came + 3000 - lastTap_);
+            EXPECT_NE(answered(), asked);
+        }
+    }
+}
+
+TEST_F(AnswerPaceTest, AWayBackTakesTheSettleTimeAlone) {
+    // いいえ on a question and もどる on the list's finale version leave right after the
+    // settle time, even as a brisk reader's first touch, and raise no note.
+    struct Case {
+        const char* what;
+        std::string back;
+        ScreenKind then;
+    } const cases[] = {
+        {"the route's question", "いいえ", ScreenKind::RoutePick},
+        {"the bookmark question", "いいえ", ScreenKind::Start},
+        {"the list's finale version", "もどる", ScreenKind::EpisodeList},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openBefore(c.what);
+        const Ms came = readInto(holdClock(), 500);
+        ASSERT_TRUE(answers().shown);
+        const Rect r = rectOf(c.back);
+        tapAt(midX(r), midY(r), came + 16 + kSettleMs - 1);  // a tap on its way
+        ASSERT_FALSE(showing(c.then));
+        EXPECT_FALSE(noteUp());
+        tapAt(midX(r), midY(r), came + 16 + kSettleMs);
+        EXPECT_TRUE(showing(c.then));
+    }
+}
+
+TEST_F(AnswerPaceTest, EscapeKeepsTheSettleTimeOnWhatJustCameIntoView) {
+    // Space ends the last text and the end-of-series notice comes; Escape (a notice's
+    // Escape is its OK) right after does not take it away unseen, after the settle time
+    // it does.
+    openBefore("a series' end");
+    const Ms t = holdClock();
+    watchForAnswers();
+    session().press(Key::Advance, t);
+    passTime(t, t + 3000);
+    ASSERT_TRUE(came_.has_value());
+    ASSERT_TRUE(showing(ScreenKind::Notice));
+    session().press(Key::Back, *came_ + 150);
+    ASSERT_TRUE(showing(ScreenKind::Notice)) << "Escape took the notice away unseen";
+    EXPECT_FALSE(noteUp());
+    session().press(Key::Back, *came_ + kSettleMs);
+    EXPECT_FALSE(showing(ScreenKind::Notice));
+}
+
+TEST_F(AnswerPaceTest, KeysThatCannotAnswerRaiseNoNote) {
+    // At the story's options Space and Enter pick nothing; on a question of story order
+    // asked over the story they have no answer either.
+    for (const char* what : {"a story option", "the final chapter"}) {
+        SCOPED_TRACE(what);
+        openBefore(what);
+        Ms t = readInto(holdClock(), 400);
+        ASSERT_TRUE(answers().shown);
+        const std::string asked = answered();
+        for (int i = 0; i < 3; ++i) session().press(Key::Confirm, t += 400);
+        EXPECT_EQ(answered(), asked);
+        EXPECT_FALSE(noteUp());
+        // A touch on an option still keeps the answers' rule: held after that run.
+        tapOnAnswers(t += 400, 400);
+        EXPECT_EQ(answered(), asked);
+        EXPECT_TRUE(noteUp());
+        EXPECT_EQ(std::string(kAnswersWait).find("タッチ"), std::string::npos) << "the note speaks to touches alone";
     }
 }
 
@@ -1423,26 +1774,61 @@ TEST_F(TouchTimeTest, TheTouchThatPicksAnOptionIsNoTapOnTheTextItBrings) {
 }
 
 TEST(TouchGateTest, HoldsByTheTimeAScreenCameAndTheReadersPace) {
+    struct Touch {
+        Ms at;
+        bool admitted;
+        bool answering = true;
+    };
     struct Case {
         const char* what;
         bool answers;
-        std::vector<Ms> touches;  // after shown at 1000, the reader's last touch at 1000
-        std::vector<bool> admitted;
+        Ms gapBefore;  // between the reader's last two touches; the last one at 1000
+        std::vector<Touch> touches;  // after it came up at 1000
     };
     const Case cases[] = {
-        {"a list: a settle time after it came", false, {1100, 1299, 1300, 1400}, {false, false, true, true}},
-        {"answers: a pause since the last touch", true, {1300, 1600, 2700, 3900}, {false, false, false, true}},
-        {"answers: the first touch after a pause", true, {2200}, {true}},
-        {"answers: a pause, but only from the last touch", true, {2100, 2300}, {false, false}},
+        {"a list: a settle time after it came", false, 700, {{1100, false}, {1299, false}, {1300, true}, {1400, true}}},
+        {"careful: answers half a second after they came", true, 1000, {{1499, false}, {2099, true}}},
+        {"careful: the first touch", true, 1000, {{1500, true}}},
+        {"brisk: the first touch held, the next one 0.6 s on answers", true, 700, {{1700, false}, {2300, true}}},
+        {"brisk: a retry too soon starts the wait again", true, 900, {{1900, false}, {2400, false}, {3000, true}}},
+        {"impatient: taps kept up answer nothing", true, 400,
+         {{1400, false}, {1800, false}, {2200, false}, {2600, false}, {3000, false}, {3400, false}}},
+        {"brisk, then a pause", true, 700, {{2200, true}}},
+        {"brisk, three seconds on", true, 500, {{4000, true}}},
+        {"a way back keeps the settle time alone", true, 400, {{1299, false, false}, {1300, true, false}}},
+        {"a touch on the menu button does not hold the next one", true, 1000, {{1400, true, false}, {1600, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TouchGate gate;
+        ASSERT_TRUE(gate.admits(1000 - c.gapBefore));
         ASSERT_TRUE(gate.admits(1000));  // the touch that brought it
         gate.shown(1000, c.answers);
-        for (std::size_t i = 0; i < c.touches.size(); ++i) EXPECT_EQ(gate.admits(c.touches[i]), c.admitted[i]) << i;
-        EXPECT_EQ(gate.heldBack(), c.answers && !c.admitted.front()) << "the sign that a touch was held back";
+        bool held = false;
+        for (std::size_t i = 0; i < c.touches.size(); ++i) {
+            const Touch& t = c.touches[i];
+            EXPECT_EQ(gate.admits(t.at, t.answering), t.admitted) << i;
+            held = held || (!t.admitted && t.answering && c.answers);
+        }
+        EXPECT_EQ(gate.heldBack(), held) << "the sign that a touch was held back";
     }
+}
+
+TEST(TouchGateTest, TheNoteIsSeenBeforeAnAnswerAndASlowFrameDelaysBoth) {
+    TouchGate gate;
+    gate.admits(300);
+    gate.admits(1000);
+    gate.shown(1000, true);
+    gate.drawn(1250);  // a slow frame: the settle time runs from it
+    EXPECT_FALSE(gate.admits(1540));
+    EXPECT_TRUE(gate.heldBack());
+    gate.drawn(1700);  // the note reaches the screen late
+    EXPECT_FALSE(gate.admits(2150)) << "the note was in view 0.45 s";
+    EXPECT_TRUE(gate.admits(2750));
+    // What comes up next starts afresh: no note, the pace since then counts.
+    gate.shown(2750, true);
+    EXPECT_FALSE(gate.heldBack());
+    EXPECT_TRUE(gate.admits(5000));
 }
 
 }  // namespace

@@ -161,21 +161,14 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideByteForByte) {
         {"cut short", "{\"format\":1,\"surname\":\"鈴"},
         {"not an object", "[1,2]"},
         {"no format", "{\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":null,\"decisions\":{},\"read\":[]}"},
-        {"position is no address",
-         "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":\"kalvorn/main/x\","
-         "\"decisions\":{},\"read\":[]}"},
         {"unknown route",
          "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"nowhere\",\"position\":null,"
          "\"decisions\":{},\"read\":[]}"},
-        {"place to return to is no address",
+        {"no position at all",
+         "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"decisions\":{},\"read\":[]}"},
+        {"decisions that are no object",
          "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":null,"
-         "\"returnTo\":7,\"decisions\":{},\"read\":[]}"},
-        {"episode read is no episode",
-         "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":null,"
-         "\"decisions\":{},\"read\":[\"kalvorn/main\"]}"},
-        {"episode read that the story does not hold",
-         "{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\",\"position\":null,"
-         "\"decisions\":{},\"read\":[\"kalvorn/main/1/1\",\"kalvorn/main/1/99\"]}"},
+         "\"decisions\":[],\"read\":[]}"},
         {"larger than a save can be", named(std::string(2u << 20, 'x'), "b")},
     };
     for (const auto& [what, text] : cases) {
@@ -195,6 +188,141 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideByteForByte) {
         // The fresh start's first save leaves the kept copy alone.
         ASSERT_TRUE(store.save(sample()).ok());
         EXPECT_EQ(read(loaded.keptAside), text);
+    }
+}
+
+TEST_F(SaveFileTest, ADamagedPartIsLeftOutAndTheRestOfTheSaveKept) {
+    // A place outside story order, decisions that are none of the story's and episodes
+    // read that it does not hold: each is left out, told, and quoted at most in excerpt.
+    struct Case {
+        const char* what;
+        std::string position, returnTo, decisions, read;  // JSON
+        bool position_, returnTo_, decisions_, read_;     // what is left out
+    };
+    const std::string longRoute = "\"" + std::string(900000, 'A') + "/main/1/1/1/1\"";
+    const Case cases[] = {
+        {"a chapter the route does not have", "\"kalvorn/main/9/1/1/1\"", "null", "{}", "[]", true, false, false, false},
+        {"an episode past the chapter", "\"kalvorn/main/99/99/1/1\"", "null", "{}", "[]", true, false, false, false},
+        {"a series the prologue does not have", "\"prologue/side3010/9/9/999999/999999\"", "null", "{}", "[]", true,
+         false, false, false},
+        {"a long version of an episode without one", "\"kalvorn/main/1/1/50/1\"", "null", "{}", "[]", true, false,
+         false, false},
+        {"a long version outside the finale", "\"tamrizel/main/4/1/50/1\"", "null", "{}", "[]", true, false, false,
+         false},
+        {"no label address", "\"kalvorn/main/x\"", "null", "{}", "[]", true, false, false, false},
+        {"a number", "7", "null", "{}", "[]", true, false, false, false},
+        {"900 KB of route", longRoute, "null", "{}", "[]", true, false, false, false},
+        {"a place to return to that is none", "\"kalvorn/side3001/1/1/1/2\"", "7", "{}", "[]", false, true, false,
+         false},
+        {"an episode read that the story does not hold", "null", "null", "{}",
+         "[\"kalvorn/main/1/1\",\"kalvorn/main/1/99\",\"kalvorn/main\",3]", false, false, false, true},
+        {"decisions that are none", "null", "null",
+         "{\"route\":\"kalvorn\",\"k000000\":\"vvv\",\"finale:kalvorn\":\"8\",\"final:kalvorn\":7,"
+         "\"ending:kalvorn/side3001\":\"2\",\"ending:kalvorn/side3007\":\"3\"}",
+         "[]", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        write(dir_ / "save.json", "{\"format\":1,\"surname\":\"鈴木\",\"givenName\":\"花子\",\"route\":\"kalvorn\","
+                                  "\"position\":" + c.position + ",\"returnTo\":" + c.returnTo +
+                                      ",\"decisions\":" + c.decisions + ",\"read\":" + c.read + "}");
+        const LoadedSave loaded = SaveStore(dir_ / "save.json").load();
+        ASSERT_TRUE(loaded.found) << loaded.problem;
+        EXPECT_TRUE(loaded.keptAside.empty());
+        EXPECT_TRUE(fs::exists(dir_ / "save.json"));
+        EXPECT_EQ(loaded.data.surname, "鈴木");
+        EXPECT_EQ(loaded.data.givenName, "花子");
+        EXPECT_EQ(loaded.data.route, "kalvorn");
+        EXPECT_EQ(loaded.damage.position, c.position_);
+        EXPECT_EQ(loaded.damage.returnTo, c.returnTo_);
+        EXPECT_EQ(loaded.damage.decisions, c.decisions_);
+        EXPECT_EQ(loaded.damage.read, c.read_);
+        EXPECT_FALSE(loaded.damage.details.empty());
+        for (const auto& line : loaded.damage.details) EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+        if (c.position_) {
+            EXPECT_FALSE(loaded.data.position.has_value());
+        }
+        if (c.returnTo_) {
+            EXPECT_FALSE(loaded.data.returnTo.has_value());
+            EXPECT_EQ(loaded.data.position, (LabelAddress{EpisodeId{"kalvorn", "side3001", 1, 1}, 1, 2}));
+        }
+        if (c.read_) {
+            EXPECT_EQ(loaded.data.read, (std::set<std::string>{"kalvorn/main/1/1"}));
+        }
+        if (c.decisions_) {
+            EXPECT_EQ(loaded.data.decisions,
+                      (std::map<std::string, std::string>{{"route", "kalvorn"}, {"ending:kalvorn/side3007", "3"}}));
+        }
+    }
+    // Places in story order are taken: the long version of a finale among them.
+    for (const char* place : {"kalvorn/main/4/29/50/3", "sethmire/main/4/18/1/1", "prologue/side3007/1/1/1/4"}) {
+        SCOPED_TRACE(place);
+        SaveDamage damage;
+        auto decoded = decodeSave(std::string("{\"format\":1,\"surname\":\"a\",\"givenName\":\"b\",\"route\":\"\","
+                                              "\"position\":\"") + place + "\",\"decisions\":{},\"read\":[]}",
+                                  &damage);
+        ASSERT_TRUE(decoded.ok());
+        EXPECT_FALSE(damage.any());
+        EXPECT_EQ(decoded.value().position->toString(), place);
+    }
+}
+
+TEST_F(SaveFileTest, TheWriterNeverWritesASaveTheReaderWouldNotRead) {
+    // Near the bound, compact: 22,000 decisions that are none of the story's. Read, they
+    // are left out, and the save written after holds the rest and reads again.
+    std::string decisions;
+    for (int i = 0; i < 22000; ++i) {
+        char key[16];
+        std::snprintf(key, sizeof key, "k%06d", i);
+        decisions += std::string(i ? "," : "") + "\"" + key + "\":\"" + std::string(30, 'v') + "\"";
+    }
+    const std::string text = "{\"format\":1,\"surname\":\"鈴木\",\"givenName\":\"花子\",\"route\":\"kalvorn\","
+                             "\"position\":\"kalvorn/main/1/3/1/1\",\"returnTo\":null,\"decisions\":{" +
+                             decisions + ",\"route\":\"kalvorn\"},\"read\":[\"prologue/main/1/1\"]}";
+    ASSERT_LT(text.size(), fileBound::kSave);
+    ASSERT_GT(text.size(), 900000u);
+    write(dir_ / "save.json", text);
+    SaveStore store(dir_ / "save.json");
+    LoadedSave loaded = store.load();
+    ASSERT_TRUE(loaded.found) << loaded.problem;
+    EXPECT_TRUE(loaded.damage.decisions);
+    EXPECT_EQ(loaded.damage.details.size(), 2u) << "one line names the first, one counts the rest";
+    ASSERT_TRUE(store.save(loaded.data).ok());
+    EXPECT_LT(fs::file_size(dir_ / "save.json"), 1000u);
+    const LoadedSave again = store.load();
+    ASSERT_TRUE(again.found) << again.problem;
+    EXPECT_FALSE(again.damage.any());
+    EXPECT_EQ(again.data, loaded.data);
+
+    // Everything the story holds read, and every decision made: compact, and far within.
+    SaveData full = sample();
+    for (int lead = 1; lead <= 4; ++lead) {
+        const std::string route = routeForCharacter(lead);
+        for (const auto& series : seriesOfRoute(route)) {
+            for (int chapter = 1; chapter <= chaptersInSeries(route, series); ++chapter) {
+                for (int e = 1; e <= episodesInChapter(route, series, chapter); ++e) {
+                    full.read.insert(EpisodeId{route, series, chapter, e}.toString());
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(store.save(full).ok());
+    EXPECT_EQ(read(dir_ / "save.json").find("\n  "), std::string::npos) << "written indented";
+    EXPECT_EQ(store.load().data, full);
+
+    // A save past the bound (names the session would never take) is a failed save; the
+    // one on disk stays whole.
+    const std::string before = read(dir_ / "save.json");
+    SaveData huge = full;
+    huge.surname = std::string(fileBound::kSave, 'x');
+    const Status saved = store.save(huge);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_NE(saved.error().find("larger than"), std::string::npos) << saved.error();
+    EXPECT_EQ(read(dir_ / "save.json"), before);
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path();
     }
 }
 
