@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s003_t1.jpg","chara/qk_02e_up.png","chara/qk_02_f2_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('はは、いい声。背筋が伸びたろ？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('いきなり背中をなぞらないでください！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('背中が、まだぞわぞわしてますよ……。');","KWA();","EEN('label7');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('はは、いい声。背筋が伸びたろ？');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('いきなり背中をなぞらないでください！');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('まだ、ぞわぞわしてますよ……。');","KWA();","EEN('label7');"] ]]
 function story_1100020002()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g03_s032_t4.jpg","chara/qk_03e_up.png","chara/qk_03_f5_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('角を曲がるたびに、カルヴォルンが馬首を返\nすんだ。$FIRSTNAMEにも見せたかったな。');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('角を曲がるたびに、カルヴォルンが馬を止め\nるんだ。$FIRSTNAMEにも見せたかったな。');","KWA();","EEN('label3');"] ]]
 function story_1100030004()
 	setupResource(a)
 	startScript(b)

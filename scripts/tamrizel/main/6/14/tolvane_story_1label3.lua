@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g54_s005_t3.jpg","chara/qk_04cc_lg_m.png","chara/qk_04_f20c_lg_m.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……お引き取りください。');","KWA();","NAM('タムリゼル');","MES('今は、誰にも会わぬと決めております。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ごはん、持ってきました。一口だけでも食べ\nてください。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(振り向いてもくれない)');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('……お引き取りください。');","KWA();","NAM('タムリゼル');","MES('今は、誰にも会わぬと決めております。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ごはん、ここに置きますね。一口だけでも食\nべてください。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(振り向いてもくれない)');","KWA();","EEN('label4');"] ]]
 function story_1100060014()
 	setupResource(a)
 	startScript(b)
