@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_01c_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('そこではない。お前の席は俺の隣だ。座布団\nも用意させておいた、$FIRSTNAME。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます！');","KWA();","EEN('label2');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('そこではない。お前の席は俺の隣だ。座布団\nも用意させた。座れ、$FIRSTNAME。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('ありがとうございます！');","KWA();","EEN('label2');"] ]]
 function story_3300700030002()
 	setupResource(a)
 	startScript(b)
