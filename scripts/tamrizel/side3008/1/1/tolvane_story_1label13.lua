@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g54_s005_t1.jpg","chara/qk_04e_up.png","chara/qk_04_f20_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('失礼。少し、手をお貸しなさい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(手を……？)');","KWA();","EEN('label14');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('タムリゼル');","MES('失礼。少し、お手に触れます。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(手を……？)');","KWA();","EEN('label14');"] ]]
 function story_3300800010001()
 	setupResource(a)
 	startScript(b)
