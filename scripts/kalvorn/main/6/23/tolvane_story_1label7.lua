@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g54_s008_t4.jpg","chara/qk_03ac_up.png","chara/qk_03_f1a_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ほら、$FIRSTNAME。カルヴォルンが、上で待っ\nてる。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……上に、カルヴォルンさんが。');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ほら、$FIRSTNAME。カルヴォルンは、上にいる\nよ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……上に、カルヴォルンさんが。');","KWA();","EEN('label8');"] ]]
 function story_1100060023()
 	setupResource(a)
 	startScript(b)

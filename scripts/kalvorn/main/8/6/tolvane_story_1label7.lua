@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g12_s003_t3.jpg","chara/qk_01ad_lg_r.png","chara/qk_01_f1a_lg_r.png","chara/qk_04ac_lg_l.png","chara/qk_04_f4a_lg_l.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('……承知いたしました。');","KWA();","NAM('タムリゼル');","MES('屋上で、お待ちしております。');","KWA();","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","MOV('4','0','0');","SET('4','4');","SET('6','5');","SWA('1');","NAM('タムリゼル');","MES('……承知いたしました。');","KWA();","NAM('タムリゼル');","MES('すぐに、後を追います。');","KWA();","EEN('label8');"] ]]
 function story_1100080006()
 	setupResource(a)
 	startScript(b)
