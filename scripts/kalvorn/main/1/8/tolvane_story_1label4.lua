@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f4_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('味は悪くない。だが、俺の椀だけ汁が少ない\nのはどういうわけだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('同じだけ入れましたよ。気のせいです。');","KWA();","NAM('カルヴォルン');","MES('気のせいにするな。$FIRSTNAME、お代わりだ。');","KWA();","EEN('label5');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('味は悪くない。だが、俺の椀だけ汁が少ない\nのはどういうわけだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('同じだけ入れましたよ。気のせいです。');","KWA();","NAM('カルヴォルン');","MES('気のせいにするな。$FIRSTNAME、おかわりだ。');","KWA();","EEN('label5');"] ]]
 function story_1100010008()
 	setupResource(a)
 	startScript(b)
