@@ -39,20 +39,7 @@ std::string notInStory(const std::string& text) {
 }
 
 // Writes all of `text` to `fd`, then forces it to the disk.
-bool writeAndSync(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return ::fsync(fd) == 0;
-}
+bool writeAndSync(int fd, const std::string& text) { return writeWhole(fd, text) && ::fsync(fd) == 0; }
 
 std::filesystem::path asideName(const std::filesystem::path& file) {
     char stamp[32];
@@ -283,14 +270,7 @@ Status SaveStore::save(const SaveData& data) const {
     static std::atomic<unsigned> serial{0};
     const std::string base = file_.string() + ".new-" + std::to_string(::getpid()) + "-";
     std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = base + std::to_string(serial++);
-        fd = openForWriting(temp, 0600, WriteMode::Fresh);
-        if (fd >= 0 || (errno != EEXIST && errno != EMLINK)) break;
-        // Linked elsewhere as it was made: not written, its name given up.
-        if (errno == EMLINK) ::unlink(temp.c_str());
-    }
+    const int fd = openFreshFile([&](int) { return base + std::to_string(serial++); }, 0600, temp);
     if (fd < 0) return Error{"cannot write " + temp + ": " + std::strerror(errno)};
     bool written = writeAndSync(fd, text);
     int saved = errno;

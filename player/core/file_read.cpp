@@ -92,6 +92,29 @@ int openForWriting(const std::string& path, unsigned mode, WriteMode how) {
     return fd;
 }
 
+int openFreshFile(const std::function<std::string(int attempt)>& nameOf, unsigned mode, std::string& chosen) {
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        chosen = nameOf(attempt);
+        fd = openForWriting(chosen, mode, WriteMode::Fresh);
+        if (fd >= 0 || (errno != EEXIST && errno != EMLINK)) break;
+        // Linked elsewhere as it was made: not written, its name given up.
+        if (errno == EMLINK) ::unlink(chosen.c_str());
+    }
+    return fd;
+}
+
+bool writeWhole(int fd, std::string_view text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 namespace {
 
 // Opens `path` to read when it is a regular file no larger than `maxBytes`, without

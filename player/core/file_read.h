@@ -8,7 +8,9 @@
 // wherever they were installed, are opened the same way but for the folder; the
 // files the reader writes (the save, the run's log) the same careful way.
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace story {
 
@@ -65,6 +67,15 @@ enum class WriteMode {
 // hard link by that name is not opened, not waited on, not cut and not written
 // through: -1, with errno set (ENXIO, ELOOP, EISDIR, EINVAL or EMLINK).
 int openForWriting(const std::string& path, unsigned mode, WriteMode how = WriteMode::Replace);
+
+// Makes a new file of the writer's own to write (WriteMode::Fresh), under the first of
+// the names `nameOf(0)`, `nameOf(1)`, ... (16 at most) that nothing stands at yet; a name
+// that turns out linked elsewhere as it is made is given up. The descriptor, `chosen`
+// holding its name; or -1 with errno set.
+int openFreshFile(const std::function<std::string(int attempt)>& nameOf, unsigned mode, std::string& chosen);
+
+// Writes all of `text` to `fd`; false, with errno set, when it cannot.
+bool writeWhole(int fd, std::string_view text);
 
 // "64 KiB", "1 MiB", "1500 bytes".
 std::string sizeText(std::size_t bytes);

@@ -55,21 +55,6 @@ bool readInputAt(const std::string& path, std::size_t maxBytes, std::string& out
                  maxBytes, out, problem);
 }
 
-namespace {
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-}  // namespace
-
 bool writeFileAtomic(const std::string& path, const std::string& text, std::string& error) {
     std::error_code ec;
     fs::path target(path);
@@ -83,19 +68,13 @@ bool writeFileAtomic(const std::string& path, const std::string& text, std::stri
     // waited on, and the next name is tried.
     const std::string base = target.string() + ".tmp" + std::to_string(::getpid());
     std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = attempt ? base + "-" + std::to_string(attempt) : base;
-        fd = story::openForWriting(temp, 0666, story::WriteMode::Fresh);
-        if (fd >= 0 || (errno != EEXIST && errno != EMLINK)) break;
-        // Linked elsewhere as it was made: not written, its name given up.
-        if (errno == EMLINK) ::unlink(temp.c_str());
-    }
+    const int fd = story::openFreshFile(
+        [&](int attempt) { return attempt ? base + "-" + std::to_string(attempt) : base; }, 0666, temp);
     if (fd < 0) {
         error = "cannot write " + temp + ": " + std::strerror(errno);
         return false;
     }
-    const bool written = writeAll(fd, text);
+    const bool written = story::writeWhole(fd, text);
     const int saved = errno;
     if (::close(fd) != 0 || !written) {
         error = "cannot write " + temp + ": " + std::strerror(written ? errno : saved);
