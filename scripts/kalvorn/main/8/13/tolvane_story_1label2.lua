@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/qk_direct68.jpg","chara/qk_01ad_up.png","chara/qk_01_f8a_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('カルヴォルン');","MES('……板が、使えぬ。軍師殿に知らせられぬ。');","KWA();","NAM('$OWNER');","NAR('光らなくなった携帯電話を、カルヴォルンさ\nんは静かに懐へしまった。');","KWA();","NAM('カルヴォルン');","MES('皆を待つ間は、なさそうだな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そんな……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('本当に、今……行ってしまうんですか。');","KWA();","EEN('label3');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('カルヴォルン');","MES('……板が、使えぬ。軍師殿に知らせられぬ。');","KWA();","NAM('$OWNER');","NAR('光らなくなった携帯電話を、カルヴォルンさ\nんは静かに懐へしまった。');","KWA();","NAM('カルヴォルン');","MES('もはや、猶予はなさそうだな。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('そんな……。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('本当に、今……行ってしまうんですか。');","KWA();","EEN('label3');"] ]]
 function story_1100080013()
 	setupResource(a)
 	startScript(b)
