@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g02_s129_t3.jpg","chara/qk_01bb_sup.png","chara/qk_01_f1_sup.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('カルヴォルン');","MES('待たせたな、$FIRSTNAME。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('来てくれたんですね、カルヴォルンさん。');","KWA();","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","FIN('0','0','0');","NAM('カルヴォルン');","MES('待たせたな、$FIRSTNAME。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('本当に、来てくれたんですね。');","KWA();","EEN('NULL');"] ]]
 function story_1100050018()
 	setupResource(a)
 	startScript(b)

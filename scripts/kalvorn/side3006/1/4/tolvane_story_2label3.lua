@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('俺の隣を歩くのだ。見劣りせぬよう、心して\n選べ。');","KWA();","NAM('カルヴォルン');","MES('玄関で待っておる。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('は、はい……！');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('俺の隣を歩くのだ。見劣りせぬようにせよ、\n$FIRSTNAME。');","KWA();","NAM('カルヴォルン');","MES('玄関で待っておる。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('は、はい……！');","KWA();","EEN('label4');"] ]]
 function story_3300600010004()
 	setupResource(a)
 	startScript(b)

@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g06_s003_t1.jpg","chara/qk_01c_up.png","chara/qk_01_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('何を言う。今日は、お前に尽くす日だ。');","KWA();","NAM('カルヴォルン');","MES('……だが、その心遣いだけは、もろうておく\nとしよう。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……えっと、どういたしまして？');","KWA();","CSK('2');","EEN('NULL');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('何を言う。今日は、お前に尽くす日だ。');","KWA();","NAM('カルヴォルン');","MES('……だが、その心遣いは嬉しく思う。もろう\nておく、$FIRSTNAME。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('……えっと、どういたしまして？');","KWA();","CSK('2');","EEN('NULL');"] ]]
 function story_3300600010008()
 	setupResource(a)
 	startScript(b)

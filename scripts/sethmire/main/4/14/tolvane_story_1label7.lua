@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s002_t2.jpg","chara/qk_03ca_up.png","chara/qk_03_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ほら、時間だよ。行ってらっしゃい、家主さ\nん。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。行ってきます。');","KWA();","FOU('0','0','0');","EEN('label8');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('オルラヴィン');","MES('ほら、$FIRSTNAMEちゃん、もう時間だよ。行っ\nてらっしゃい。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('はい。行ってきます。');","KWA();","FOU('0','0','0');","EEN('label8');"] ]]
 function story_1100040014()
 	setupResource(a)
 	startScript(b)

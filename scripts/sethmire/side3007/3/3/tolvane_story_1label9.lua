@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g05_s015_t1.jpg","chara/qk_02c_up.png","chara/qk_02_f1_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('……$FIRSTNAMEちゃん。');","KWA();","NAM('セスマイア');","MES('なあ。顔、上げてくれねえか。ちゃんと、目\nを見て話してえんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('は、はい……。');","KWA();","EEN('label10');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('セスマイア');","MES('……$FIRSTNAMEちゃん。');","KWA();","NAM('セスマイア');","MES('なあ、$FIRSTNAMEちゃん。顔、上げてくれねえ\nか。目を見て話してえんだ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('は、はい……。');","KWA();","EEN('label10');"] ]]
 function story_3300700030003()
 	setupResource(a)
 	startScript(b)
