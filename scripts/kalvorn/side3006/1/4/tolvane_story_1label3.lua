@@ -1,5 +1,5 @@
 local a = [[{"nodes":{"1":{"2":{}},"3":{"5":{}},"4":{"6":{}}},"images":["adv/g71_s005_t2.jpg","chara/qk_01e_up.png","chara/qk_01_f10_up.png"],"sounds":[]}]]
-local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('それより、今日は何をする。');","KWA();","NAM('カルヴォルン');","MES('屋敷に籠っておっても、つまらん。町へ出る\nぞ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(町へ、二人で……？)');","KWA();","EEN('label4');"] ]]
+local b = [[ ["SWA('0');","SET('1','1');","MOV('3','0','0');","SET('3','2');","SET('5','3');","SWA('1');","NAM('カルヴォルン');","MES('それより、今日は何をする。');","KWA();","NAM('カルヴォルン');","MES('屋敷にこもっておっても、つまらん。町へ出\nるぞ。');","KWA();","NAM('$LASTNAME $FIRSTNAME');","MES('(町へ、二人で……？)');","KWA();","EEN('label4');"] ]]
 function story_3300600010004()
 	setupResource(a)
 	startScript(b)
