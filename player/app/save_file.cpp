@@ -25,9 +25,6 @@ using nlohmann::json;
 
 Error bad(const std::string& what) { return Error{"the save " + what}; }
 
-// How much of what a save holds a message quotes.
-constexpr std::size_t kQuoted = 120;
-
 // Why `text` is no place in story order to read on from, or empty: an episode the
 // story holds, and a long version's part (50 and on) only in a finale, which has one.
 std::string notInStory(const std::string& text) {
@@ -158,7 +155,7 @@ Result<SaveData> decodeSave(const std::string& text, SaveDamage* damage) {
             return;
         }
         damaged = true;
-        found.details.push_back(std::string(what) + " '" + excerpt(written, kQuoted) + "' is " + why +
+        found.details.push_back(std::string(what) + " '" + excerpt(written) + "' is " + why +
                                 ": left out");
     };
     auto position = in.find("position");
@@ -178,7 +175,7 @@ Result<SaveData> decodeSave(const std::string& text, SaveDamage* damage) {
             continue;
         }
         if (strayDecisions++ == 0) {
-            found.details.push_back("the decision '" + excerpt(it.key(), kQuoted) + "' is none of the story: left out");
+            found.details.push_back("the decision '" + excerpt(it.key()) + "' is none of the story: left out");
         }
     }
     if (strayDecisions > 1) {
@@ -198,7 +195,7 @@ Result<SaveData> decodeSave(const std::string& text, SaveDamage* damage) {
             }
         }
         if (strayRead++ == 0) {
-            found.details.push_back("the episode read '" + excerpt(item.is_string() ? item.get<std::string>() : std::string("a JSON ") + item.type_name(), kQuoted) +
+            found.details.push_back("the episode read '" + excerpt(item.is_string() ? item.get<std::string>() : std::string("a JSON ") + item.type_name()) +
                                     "' is no episode of the story: left out");
         }
     }

@@ -27,7 +27,7 @@ bool lookupMnemonic(const std::string& name, Mnemonic& out) {
 
 // Script text quoted in a message (a command, an argument): real ones are short, but a
 // broken list may hold any text.
-std::string quoted(const std::string& text) { return "\"" + excerpt(text, 120) + "\""; }
+std::string quoted(const std::string& text) { return "\"" + excerpt(text) + "\""; }
 
 }  // namespace
 

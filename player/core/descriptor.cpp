@@ -51,7 +51,7 @@ bool isClipPath(const std::string& path) {
 // by its kind alone, so that the message never reproduces a value of any size.
 namespace {
 std::string describeEntry(const nlohmann::json& item) {
-    if (item.is_string()) return "\"" + excerpt(item.get<std::string>(), 120) + "\"";
+    if (item.is_string()) return "\"" + excerpt(item.get<std::string>()) + "\"";
     return std::string("a value that is not a path (") + item.type_name() + ")";
 }
 }  // namespace
@@ -64,7 +64,7 @@ Result<ResourceDescriptor> parseDescriptor(const std::string& text) {
     if (json.is_discarded() || !json.is_object()) return Error{"the descriptor is not a JSON object"};
     for (const auto& [key, value] : json.items()) {
         if (key != "nodes" && key != "images" && key != "sounds") {
-            return Error{"the descriptor has an unknown key \"" + excerpt(key, 120) + "\""};
+            return Error{"the descriptor has an unknown key \"" + excerpt(key) + "\""};
         }
     }
     static const auto tree = nlohmann::json::parse(kNodeTreeJson);

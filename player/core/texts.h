@@ -33,9 +33,12 @@ std::string textOutOfBounds(const std::string& text);
 // Empty when a plate or caption is within kMostLabelHalfUnits, else why not.
 std::string labelOutOfBounds(const std::string& label);
 
+// How much of what a file or a script wrote a message quotes.
+inline constexpr std::size_t kExcerptBytes = 120;
+
 // The text cut to at most `most` bytes at a character boundary, with "…" where it
 // was cut: for messages that quote what a script wrote, however long that is.
-std::string excerpt(const std::string& text, std::size_t most);
+std::string excerpt(const std::string& text, std::size_t most = kExcerptBytes);
 
 // One unit of the width rule: a name variable or a single character.
 struct TextPiece {

@@ -17,7 +17,6 @@ namespace story::sdl {
 namespace {
 
 constexpr int kGlyphCheckSize = 30;
-constexpr std::size_t kQuotedPath = 120;  // bytes of a font path quoted in the log
 
 std::size_t bytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
 
@@ -62,7 +61,7 @@ TTF_Font* TextRenderer::open(std::size_t face) {
     auto fail = [&](const std::string& why) -> TTF_Font* {
         // The path as the setting wrote it, however long: quoted once, cut short.
         const std::string line =
-            "font " + excerpt(f.file, kQuotedPath) + " (face " + std::to_string(f.index) + ") cannot be used: " + why;
+            "font " + excerpt(f.file) + " (face " + std::to_string(f.index) + ") cannot be used: " + why;
         if (log_) {
             log_(line);
         } else {

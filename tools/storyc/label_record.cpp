@@ -93,7 +93,7 @@ LabelRecord readLabel(const story::LabelAddress& address, const std::string& tex
     r.commandListText = pieces->commandList;
     const std::string expected = story::storyNumber(address.episode);
     if (r.storyNumber != expected) {
-        fault("story-number", "the function is " + story::excerpt("story_" + r.storyNumber, kQuotedBytes) + "; " + address.episode.toString() +
+        fault("story-number", "the function is " + story::excerpt("story_" + r.storyNumber) + "; " + address.episode.toString() +
                                   " carries story_" + expected);
     }
     bool ok = true;

@@ -59,7 +59,7 @@ private:
         const auto& images = r_.descriptor.images;
         std::set<std::string> seen;
         for (const auto& path : images) {
-            if (!seen.insert(path).second) fault("pictures", story::excerpt(path, kQuotedBytes) + " stands twice in \"images\"");
+            if (!seen.insert(path).second) fault("pictures", story::excerpt(path) + " stands twice in \"images\"");
         }
         // Numbers in the order of first SET: each SET names a number already set or the next one.
         int highest = 0;
@@ -79,7 +79,7 @@ private:
             used.insert(n);
         }
         for (std::size_t i = 1; i <= images.size(); ++i) {
-            if (!used.count(static_cast<int>(i))) fault("pictures", story::excerpt(images[i - 1], kQuotedBytes) + " is listed but set on no node");
+            if (!used.count(static_cast<int>(i))) fault("pictures", story::excerpt(images[i - 1]) + " is listed but set on no node");
         }
         for (int node = 1; node <= 6; ++node) {
             const std::string& path = r_.picture(node);

@@ -1,15 +1,12 @@
 #pragma once
 // What a source, the cast sheet or a label script wrote, as a message quotes it: a
 // short excerpt in single quotes, never the whole of a line however long it is.
-#include <cstddef>
 #include <string>
 
 #include "core/texts.h"
 
 namespace storyc {
 
-inline constexpr std::size_t kQuotedBytes = 120;
-
-inline std::string quoted(const std::string& text) { return "'" + story::excerpt(text, kQuotedBytes) + "'"; }
+inline std::string quoted(const std::string& text) { return "'" + story::excerpt(text) + "'"; }
 
 }  // namespace storyc

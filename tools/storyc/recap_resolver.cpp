@@ -29,7 +29,7 @@ const LabelSource* RecapResolver::find(const EpisodeSource& episode, int part, i
 
 bool RecapResolver::locate(const EpisodeSource& episode, const TextSource& t, Target& target) {
     const std::string& address = t.recap.address;
-    const std::string shown = story::excerpt(address, kQuotedBytes);
+    const std::string shown = story::excerpt(address);
     target.episode = &episode;
     int part = 0;
     int label = 0;
@@ -45,7 +45,7 @@ bool RecapResolver::locate(const EpisodeSource& episode, const TextSource& t, Ta
         auto parsed = story::LabelAddress::parse(address);
         if (!parsed) {
             // The reason quotes the address in turn.
-            error(episode.file, t.line, "the recap address: " + story::excerpt(parsed.error(), 2 * kQuotedBytes));
+            error(episode.file, t.line, "the recap address: " + story::excerpt(parsed.error(), 2 * story::kExcerptBytes));
             return false;
         }
         part = parsed->part;
@@ -69,7 +69,7 @@ bool RecapResolver::locate(const EpisodeSource& episode, const TextSource& t, Ta
 
 bool RecapResolver::take(const EpisodeSource& episode, const TextSource& t, const std::vector<ResolvedText>& texts,
                          std::vector<ResolvedText>& out) {
-    const std::string shown = story::excerpt(t.recap.address, kQuotedBytes);
+    const std::string shown = story::excerpt(t.recap.address);
     // A label of more texts than a label may hold is a fault of its own; taking
     // texts of it would let a chain of recaps grow without bound.
     if (texts.size() > kMostTexts) {
