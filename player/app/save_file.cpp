@@ -35,6 +35,32 @@ std::string notInStory(const std::string& text) {
     return {};
 }
 
+// What a save wrote where a text belongs, as a message quotes it: the text, or the
+// kind of JSON that stands there instead.
+std::string writtenIn(const json& value) {
+    return value.is_string() ? value.get<std::string>() : std::string("a JSON ") + value.type_name();
+}
+
+// The entries of one part of a save that are left out: the first is told, quoting it,
+// the others counted.
+class LeftOut {
+public:
+    explicit LeftOut(std::vector<std::string>& details) : details_(details) {}
+    template <typename Tell>
+    void add(Tell tell) {
+        if (count_++ == 0) details_.push_back(tell());
+    }
+    // Tells how many more there were ("3 more `what` left out"); true when any was.
+    bool close(const std::string& what) {
+        if (count_ > 1) details_.push_back(std::to_string(count_ - 1) + " more " + what + " left out");
+        return count_ > 0;
+    }
+
+private:
+    std::vector<std::string>& details_;
+    std::size_t count_ = 0;
+};
+
 // Writes all of `text` to `fd`, then forces it to the disk.
 bool writeAndSync(int fd, const std::string& text) { return writeWhole(fd, text) && ::fsync(fd) == 0; }
 
@@ -148,7 +174,7 @@ Result<SaveData> decodeSave(const std::string& text, SaveDamage* damage) {
     // A place that is no place in the story is left out; the rest of the save stands.
     auto readPlace = [&](const json& value, const char* what, std::optional<LabelAddress>& out, bool& damaged) {
         if (value.is_null()) return;
-        const std::string written = value.is_string() ? value.get<std::string>() : std::string("a JSON ") + value.type_name();
+        const std::string written = writtenIn(value);
         const std::string why = value.is_string() ? notInStory(written) : std::string("no label address");
         if (why.empty()) {
             out = LabelAddress::parse(written).value();
@@ -168,24 +194,19 @@ Result<SaveData> decodeSave(const std::string& text, SaveDamage* damage) {
 
     auto decisions = in.find("decisions");
     if (decisions == in.end() || !decisions->is_object()) return bad("lacks the decisions");
-    std::size_t strayDecisions = 0;
+    LeftOut strayDecisions(found.details);
     for (auto it = decisions->begin(); it != decisions->end(); ++it) {
         if (it->is_string() && isStoryDecision(it.key(), it->get<std::string>())) {
             data.decisions[it.key()] = it->get<std::string>();
             continue;
         }
-        if (strayDecisions++ == 0) {
-            found.details.push_back("the decision '" + excerpt(it.key()) + "' is none of the story: left out");
-        }
+        strayDecisions.add([&] { return "the decision '" + excerpt(it.key()) + "' is none of the story: left out"; });
     }
-    if (strayDecisions > 1) {
-        found.details.push_back(std::to_string(strayDecisions - 1) + " more decisions that are none of the story left out");
-    }
-    found.decisions = strayDecisions > 0;
+    found.decisions = strayDecisions.close("decisions that are none of the story");
 
     auto read = in.find("read");
     if (read == in.end() || !read->is_array()) return bad("lacks the episodes read");
-    std::size_t strayRead = 0;
+    LeftOut strayRead(found.details);
     for (const auto& item : *read) {
         if (item.is_string()) {
             auto episode = EpisodeId::parse(item.get<std::string>());
@@ -194,15 +215,9 @@ Result<SaveData> decodeSave(const std::string& text, SaveDamage* damage) {
                 continue;
             }
         }
-        if (strayRead++ == 0) {
-            found.details.push_back("the episode read '" + excerpt(item.is_string() ? item.get<std::string>() : std::string("a JSON ") + item.type_name()) +
-                                    "' is no episode of the story: left out");
-        }
+        strayRead.add([&] { return "the episode read '" + excerpt(writtenIn(item)) + "' is no episode of the story: left out"; });
     }
-    if (strayRead > 1) {
-        found.details.push_back(std::to_string(strayRead - 1) + " more episodes read that are none of the story left out");
-    }
-    found.read = strayRead > 0;
+    found.read = strayRead.close("episodes read that are none of the story");
     if (damage) *damage = std::move(found);
     return data;
 }
